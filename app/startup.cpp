@@ -1,0 +1,89 @@
+#include "app/startup.h"
+
+#include "app/launch_options.h"
+#include "app/startup_report.h"
+#include "platform/message_box.h"
+#include "platform/os_paths.h"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace korvane {
+
+namespace {
+
+std::string startingDirectory()
+{
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    if (ec) throw std::runtime_error("Dossier de travail inaccessible : " + ec.message());
+    return cwd.string();
+}
+
+// Tool modes and the game read their relative files from the executable's folder.
+void enterExecutableFolder()
+{
+    const fs::path folder = fs::path(executablePath()).parent_path();
+    std::error_code ec;
+    fs::current_path(folder, ec);
+    if (ec) throw std::runtime_error("Chemin de l'exécutable inaccessible");
+}
+
+void defaultAssetsDir(LaunchOptions& options)
+{
+    if (options.assetsDir.empty()) options.assetsDir = (fs::current_path() / "assets").string();
+}
+
+// A mode this build does not contain yet fails loudly rather than pretending.
+[[noreturn]] void unavailable(const char* what)
+{
+    throw std::runtime_error(std::string("Mode non disponible dans cette version : ") + what + ".");
+}
+
+int runMode(LaunchOptions options)
+{
+    switch (chooseRunMode(options)) {
+    case RunMode::CustomizationAudit:
+        enterExecutableFolder();
+        defaultAssetsDir(options);
+        unavailable("audit de personnalisation");
+    case RunMode::AudioCheck:
+        enterExecutableFolder();
+        defaultAssetsDir(options);
+        unavailable("vérification audio");
+    case RunMode::PhysicsBenchmark:
+        unavailable("banc de physique");
+    case RunMode::Game:
+        enterExecutableFolder();
+        defaultAssetsDir(options);
+        unavailable("jeu");
+    }
+    return 1;
+}
+
+} // namespace
+
+int runStartup(const std::vector<std::string>& args)
+{
+    const bool toolFlag = hasToolFlag(args);
+    try {
+        ParsedCommandLine parsed = parseCommandLine(args, defaultDataDir(), startingDirectory());
+        if (parsed.help) {
+            std::cout << kUsageLine << '\n' << std::flush;
+            return 0;
+        }
+        return runMode(std::move(parsed.options));
+    } catch (const std::exception& e) {
+        reportStartupError(e.what(), toolFlag, std::cerr, showErrorBox);
+    } catch (...) {
+        reportStartupError("Erreur inconnue.", toolFlag, std::cerr, showErrorBox);
+    }
+    return 1;
+}
+
+} // namespace korvane

@@ -1,0 +1,118 @@
+#include "storage/key_value.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace korvane {
+
+namespace {
+
+void storeLine(KeyValueMap& map, std::string line)
+{
+    if (line.size() > kMaxKeyValueLine) return;
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) return;
+    std::string value = line.substr(eq + 1);
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    map[line.substr(0, eq)] = std::move(value);
+}
+
+} // namespace
+
+KeyValueMap parseKeyValueText(const std::string& text)
+{
+    KeyValueMap map;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        storeLine(map, text.substr(start, end - start));
+        start = end + 1;
+    }
+    return map;
+}
+
+KeyValueMap readKeyValueFile(const std::string& path)
+{
+    KeyValueMap map;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return map;
+    std::string line;
+    while (std::getline(in, line)) storeLine(map, std::move(line));
+    return map;
+}
+
+bool parseInt32(const std::string& text, std::int32_t& out)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && text[i] == '+') {
+        ++i;
+        if (i < text.size() && text[i] == '-') return false;
+    }
+    const char* first = text.data() + i;
+    const char* last = text.data() + text.size();
+    long long value = 0;
+    auto [ptr, ec] = std::from_chars(first, last, value, 10);
+    if (ec != std::errc() || ptr != last) return false;
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return false;
+    out = static_cast<std::int32_t>(value);
+    return true;
+}
+
+bool parseFiniteDouble(const std::string& text, double& out)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && text[i] == '+') {
+        ++i;
+        if (i < text.size() && text[i] == '-') return false;
+    }
+    const char* first = text.data() + i;
+    const char* last = text.data() + text.size();
+    double value = 0.0;
+    // from_chars reads plain decimal and exponent forms only, whatever the locale.
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec != std::errc() || ptr != last || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+std::int32_t getInt(const KeyValueMap& map, const std::string& key, std::int32_t fallback)
+{
+    auto it = map.find(key);
+    if (it == map.end()) return fallback;
+    std::int32_t value = 0;
+    return parseInt32(it->second, value) ? value : fallback;
+}
+
+double getDouble(const KeyValueMap& map, const std::string& key, double fallback)
+{
+    auto it = map.find(key);
+    if (it == map.end()) return fallback;
+    double value = 0.0;
+    return parseFiniteDouble(it->second, value) ? value : fallback;
+}
+
+std::string getString(const KeyValueMap& map, const std::string& key)
+{
+    auto it = map.find(key);
+    return it == map.end() ? std::string() : it->second;
+}
+
+std::string formatReal(double value, int significantDigits)
+{
+    char buffer[64];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                   significantDigits);
+    if (ec != std::errc()) return "0";
+    // Same text as printf's %.*g in the C locale.
+    return std::string(buffer, ptr);
+}
+
+} // namespace korvane

@@ -1,0 +1,122 @@
+#include "storage/safe_write.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace korvane {
+
+namespace {
+
+std::string replaceFailure(int errorNumber)
+{
+    return "Impossible de remplacer le fichier (Linux " + std::to_string(errorNumber) + ").";
+}
+
+// fsync through a fresh descriptor; returns 0 or the errno.
+int syncPath(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int result = 0;
+    if (::fsync(fd) != 0) result = errno;
+    ::close(fd);
+    return result;
+}
+
+} // namespace
+
+bool readWholeFile(const std::string& path, std::string& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool writeTextFile(const std::string& path, std::string_view text, std::string& error)
+{
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+        if (ec) {
+            error = ec.message();
+            return false;
+        }
+    }
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = "Impossible d'ouvrir le fichier de réglages.";
+            return false;
+        }
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            error = "Écriture des réglages interrompue.";
+            return false;
+        }
+    }
+    return replaceFile(temporary, path, error);
+}
+
+bool replaceFile(const std::string& source, const std::string& target, std::string& error)
+{
+    // The data must be on disk before the name points at it, or a crash
+    // could leave an empty file under the real name.
+    if (const int err = syncPath(source, O_RDONLY); err != 0) {
+        error = replaceFailure(err);
+        return false;
+    }
+    if (std::rename(source.c_str(), target.c_str()) != 0) {
+        error = replaceFailure(errno);
+        return false;
+    }
+    // Make the rename itself durable. A file system that cannot sync a folder
+    // (EINVAL) has already done what it can; the replace has happened.
+    fs::path folder = fs::path(target).parent_path();
+    if (folder.empty()) folder = ".";
+    syncPath(folder.string(), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+bool backupFile(const std::string& path, std::string& error)
+{
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return true;
+    fs::copy_file(path, path + ".bak", fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error = "Sauvegarde de sécurité impossible : " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool writeWithPending(const std::string& path, std::string_view text, std::string& error)
+{
+    const std::string pending = path + ".pending";
+    if (!writeTextFile(pending, text, error)) return false;
+
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        std::string current;
+        std::string next;
+        if (readWholeFile(path, current) && readWholeFile(pending, next) && current == next) {
+            fs::remove(pending, ec);
+            return true;
+        }
+    }
+    if (!backupFile(path, error)) return false;
+    return replaceFile(pending, path, error);
+}
+
+} // namespace korvane

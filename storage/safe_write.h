@@ -1,0 +1,23 @@
+#pragma once
+// Crash-safe writing: a reader always finds either the previous complete file
+// or the new complete file under the real name. Every primitive returns false
+// with a French error text; none throws.
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// Writes path + ".tmp", then replaces path with it.
+bool writeTextFile(const std::string& path, std::string_view text, std::string& error);
+// Moves source onto target, durably (file and folder synced).
+bool replaceFile(const std::string& source, const std::string& target, std::string& error);
+// Copies path to path + ".bak" when path exists.
+bool backupFile(const std::string& path, std::string& error);
+// The per-car protocol: path + ".pending", then .bak and replace, skipping
+// both when the content did not change.
+bool writeWithPending(const std::string& path, std::string_view text, std::string& error);
+
+// Whole file as bytes; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
+} // namespace korvane

@@ -1,0 +1,65 @@
+// The real executable, its exit codes and its two streams.
+#include "process.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace korvane::test;
+
+namespace {
+
+const std::string kUsage =
+    "KorvaneNative [--safe-mode] [--free-drive] [--data-dir PATH] [--no-audio] [--physics-benchmark-dir NEW_PATH]\n";
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> args;  // "@" stands for the test's temporary folder
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const CliCase& c) { return os << c.name; }
+
+class CommandLineCases : public testing::TestWithParam<CliCase> {};
+
+} // namespace
+
+TEST_P(CommandLineCases, ExitCodeAndStreams)
+{
+    TempDir dir;
+    writeFile(dir.str("used/settings.ini"), "fps=60\n");
+    std::vector<std::string> args{KORVANE_EXE};
+    for (const std::string& a : GetParam().args) args.push_back(a == "@" ? dir.str() : a);
+    // No display: a player-run error must not wait on a message box here.
+    const ProcessResult r = runProcess(args, {"HOME=" + dir.str(), "LOCALAPPDATA=" + dir.str("local")}, dir.str());
+    EXPECT_EQ(r.exitCode, GetParam().exitCode) << GetParam().name << "\nstderr: " << r.err;
+    EXPECT_EQ(r.out, GetParam().out) << GetParam().name;
+    EXPECT_EQ(r.err, GetParam().err) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, CommandLineCases,
+    testing::Values(
+        CliCase{"help", {"--help"}, 0, kUsage, ""},
+        CliCase{"help after a valid option", {"--safe-mode", "--no-audio", "--help", "--bogus"}, 0, kUsage, ""},
+        CliCase{"help after an unknown argument", {"--bogus", "--help"}, 1, "", "Argument inconnu : --bogus\n"},
+        CliCase{"missing value", {"--data-dir"}, 1, "", "Argument manquant : --data-dir\n"},
+        CliCase{"missing value in a tool run", {"--smoke-test", "--capture-dir"}, 1, "",
+                "FAIL: Argument manquant : --capture-dir\n"},
+        CliCase{"benchmark with free drive", {"--physics-benchmark-dir", "bench", "--free-drive"}, 1, "",
+                "FAIL: Le banc de physique ne se combine pas à un mode de jeu.\n"},
+        CliCase{"smoke test without a data folder", {"--smoke-test"}, 1, "",
+                "FAIL: Le test graphique exige --data-dir vers un dossier de test neuf.\n"},
+        CliCase{"smoke test on a used data folder", {"--smoke-test", "--data-dir", "used"}, 1, "",
+                "FAIL: Le test graphique exige --data-dir vers un dossier de test neuf.\n"},
+        CliCase{"a tool flag as a value still selects the FAIL form", {"--data-dir", "--smoke-test", "-x"}, 1, "",
+                "FAIL: Argument inconnu : -x\n"}),
+    [](const testing::TestParamInfo<CliCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
