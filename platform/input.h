@@ -1,0 +1,70 @@
+#pragma once
+// Keyboard and mouse state for one frame. Keys are physical positions named
+// after the US layout (USB usage ids, as SDL scancodes), so Key::Z is the key
+// labelled W on an AZERTY board.
+#include "platform/types.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+enum class Key : int {
+    A = 4, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num1 = 30, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Num0,
+    Enter = 40, Escape = 41, Backspace = 42, Tab = 43, Space = 44, Minus = 45, Equals = 46,
+    LeftBracket = 47, RightBracket = 48, Backslash = 49, Semicolon = 51, Apostrophe = 52, Grave = 53,
+    Comma = 54, Period = 55, Slash = 56,
+    F1 = 58, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Insert = 73, Home = 74, PageUp = 75, Delete = 76, End = 77, PageDown = 78,
+    Right = 79, Left = 80, Down = 81, Up = 82,
+    KeypadEnter = 88,
+    LeftControl = 224, LeftShift = 225, LeftAlt = 226, LeftSuper = 227,
+    RightControl = 228, RightShift = 229, RightAlt = 230, RightSuper = 231,
+};
+
+inline constexpr int kKeyCount = 512;
+
+class Input {
+public:
+    // Clears this frame's edges, typed text and wheel; held state stays.
+    void beginFrame();
+
+    // Event feed (the window translates its events into these).
+    void keyEvent(int scancode, bool down, bool autoRepeat);
+    void textEvent(const std::string& utf8);
+    void mouseMoved(float x, float y);
+    void mouseButton(bool left, bool down);
+    void wheelMoved(float steps);
+    // Focus lost: release everything so no key stays stuck down.
+    void releaseAll();
+
+    bool keyPressed(Key key) const { return pressed_[index(key)]; }
+    bool keyDown(Key key) const { return down_[index(key)]; }
+    bool keyRepeated(Key key) const { return repeated_[index(key)]; }
+    // Pressed this frame, or auto-repeated while held (text editing keys).
+    bool keyPressedOrRepeated(Key key) const { return keyPressed(key) || keyRepeated(key); }
+    bool controlDown() const { return keyDown(Key::LeftControl) || keyDown(Key::RightControl); }
+    bool altDown() const { return keyDown(Key::LeftAlt) || keyDown(Key::RightAlt); }
+
+    const std::vector<char32_t>& typedText() const { return typed_; }
+    Vec2 mousePosition() const { return mouse_; }
+    bool mousePressed() const { return leftPressed_; }
+    bool mouseDown() const { return leftDown_; }
+    float wheelSteps() const { return wheel_; }
+
+private:
+    static int index(Key key) { return static_cast<int>(key); }
+
+    std::array<bool, kKeyCount> down_{};
+    std::array<bool, kKeyCount> pressed_{};
+    std::array<bool, kKeyCount> repeated_{};
+    std::vector<char32_t> typed_;
+    Vec2 mouse_;
+    bool leftDown_ = false;
+    bool leftPressed_ = false;
+    float wheel_ = 0;
+};
+
+} // namespace korvane

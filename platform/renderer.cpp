@@ -1,0 +1,493 @@
+#include "platform/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kBatchVertices = 6 * 16384;
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texCoord;
+layout(location = 2) in vec4 colour;
+uniform mat4 projection;
+out vec2 fragTexCoord;
+out vec4 fragColour;
+void main()
+{
+    fragTexCoord = texCoord;
+    fragColour = colour;
+    gl_Position = projection * vec4(position, 0.0, 1.0);
+}
+)";
+
+const char* const kFragmentShader = R"(#version 330 core
+in vec2 fragTexCoord;
+in vec4 fragColour;
+uniform sampler2D sheet;
+out vec4 result;
+void main()
+{
+    result = texture(sheet, fragTexCoord) * fragColour;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("shader: ") + log);
+    }
+    return shader;
+}
+
+void applyFilter(GLuint id, TextureFilter filter)
+{
+    const GLint f = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+}
+
+GLuint createTexture(int width, int height, const void* pixels, TextureFilter filter)
+{
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) return 0;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &id);
+        return 0;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    applyFilter(id, filter);
+    return id;
+}
+
+} // namespace
+
+// ---- Texture ----
+
+Texture::Texture(const Image& image, TextureFilter filter)
+{
+    if (!image.valid()) return;
+    id_ = createTexture(image.width, image.height, image.pixels.data(), filter);
+    if (id_) {
+        width_ = image.width;
+        height_ = image.height;
+    }
+}
+
+Texture::~Texture()
+{
+    if (id_) glDeleteTextures(1, &id_);
+}
+
+Texture::Texture(Texture&& other) noexcept
+    : id_(std::exchange(other.id_, 0)), width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0))
+{
+}
+
+Texture& Texture::operator=(Texture&& other) noexcept
+{
+    if (this != &other) {
+        if (id_) glDeleteTextures(1, &id_);
+        id_ = std::exchange(other.id_, 0);
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+    }
+    return *this;
+}
+
+bool Texture::update(const Image& image)
+{
+    if (!id_ || !image.valid() || image.width != width_ || image.height != height_) return false;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return true;
+}
+
+void Texture::setFilter(TextureFilter filter)
+{
+    if (id_) applyFilter(id_, filter);
+}
+
+// ---- RenderTarget ----
+
+RenderTarget::RenderTarget(int width, int height)
+{
+    const GLuint colour = createTexture(width, height, nullptr, TextureFilter::Point);
+    if (!colour) return;
+    texture_.id_ = colour;
+    texture_.width_ = width;
+    texture_.height_ = height;
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete) {
+        glDeleteFramebuffers(1, &framebuffer_);
+        framebuffer_ = 0;
+        texture_ = Texture();
+    }
+}
+
+RenderTarget::~RenderTarget()
+{
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+}
+
+RenderTarget::RenderTarget(RenderTarget&& other) noexcept
+    : framebuffer_(std::exchange(other.framebuffer_, 0)), texture_(std::move(other.texture_))
+{
+}
+
+RenderTarget& RenderTarget::operator=(RenderTarget&& other) noexcept
+{
+    if (this != &other) {
+        if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+        framebuffer_ = std::exchange(other.framebuffer_, 0);
+        texture_ = std::move(other.texture_);
+    }
+    return *this;
+}
+
+Image RenderTarget::readPixels() const
+{
+    Image image = blankImage(width(), height(), kTransparent);
+    if (!valid()) return image;
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    const std::size_t stride = std::size_t(width()) * 4;
+    const int h = height();
+    for (int y = 0; y < h / 2; ++y)
+        std::swap_ranges(image.pixels.begin() + y * stride, image.pixels.begin() + (y + 1) * stride,
+                         image.pixels.begin() + (h - 1 - y) * stride);
+    return image;
+}
+
+// ---- Renderer ----
+
+Renderer::Renderer()
+{
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        glDeleteProgram(program_);
+        throw std::runtime_error("shader link failed");
+    }
+    projectionLocation_ = glGetUniformLocation(program_, "projection");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "sheet"), 0);
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, kBatchVertices * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    vertices_.reserve(kBatchVertices);
+    white_ = Texture(blankImage(1, 1, kWhite));
+}
+
+Renderer::~Renderer()
+{
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteProgram(program_);
+}
+
+Renderer::Affine Renderer::multiply(const Affine& m, const Affine& n)
+{
+    return Affine{m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b, m.a * n.c + m.c * n.d,
+                  m.b * n.c + m.d * n.d, m.a * n.e + m.c * n.f + m.e, m.b * n.e + m.d * n.f + m.f};
+}
+
+void Renderer::setDestination(unsigned framebuffer, int viewportW, int viewportH, float logicalW, float logicalH)
+{
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, viewportW, viewportH);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    // Logical y down; GL's row 0 is the bottom.
+    projection_ = {2.0f / logicalW, 0, 0, 0, 0, -2.0f / logicalH, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
+    glUseProgram(program_);
+    glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection_.data());
+    stack_.assign(1, Affine{});
+    cameraActive_ = false;
+    updateMatrix();
+}
+
+void Renderer::beginWindow(int framebufferWidth, int framebufferHeight, int logicalWidth, int logicalHeight)
+{
+    windowViewportW_ = std::max(1, framebufferWidth);
+    windowViewportH_ = std::max(1, framebufferHeight);
+    windowLogicalW_ = float(std::max(1, logicalWidth));
+    windowLogicalH_ = float(std::max(1, logicalHeight));
+    drawCalls_ = 0;
+    setDestination(0, windowViewportW_, windowViewportH_, windowLogicalW_, windowLogicalH_);
+}
+
+void Renderer::beginTarget(RenderTarget& target)
+{
+    setDestination(target.framebuffer(), target.width(), target.height(), float(target.width()),
+                   float(target.height()));
+}
+
+void Renderer::endTarget()
+{
+    setDestination(0, windowViewportW_, windowViewportH_, windowLogicalW_, windowLogicalH_);
+}
+
+void Renderer::clear(Color color)
+{
+    flush();
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::beginCamera(const Camera2D& camera)
+{
+    const float angle = camera.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(angle) * camera.zoom;
+    const float sn = std::sin(angle) * camera.zoom;
+    // offset + R·zoom·(p − target)
+    camera_ = Affine{cs, sn, -sn, cs, 0, 0};
+    camera_.e = camera.offset.x - (cs * camera.target.x - sn * camera.target.y);
+    camera_.f = camera.offset.y - (sn * camera.target.x + cs * camera.target.y);
+    cameraActive_ = true;
+    updateMatrix();
+}
+
+void Renderer::endCamera()
+{
+    cameraActive_ = false;
+    updateMatrix();
+}
+
+void Renderer::updateMatrix() { matrix_ = cameraActive_ ? multiply(camera_, stack_.back()) : stack_.back(); }
+
+void Renderer::pushTransform() { stack_.push_back(stack_.back()); }
+
+void Renderer::popTransform()
+{
+    if (stack_.size() > 1) stack_.pop_back();
+    updateMatrix();
+}
+
+void Renderer::translate(float x, float y)
+{
+    stack_.back() = multiply(stack_.back(), Affine{1, 0, 0, 1, x, y});
+    updateMatrix();
+}
+
+void Renderer::rotate(float degrees)
+{
+    const float angle = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(angle);
+    const float sn = std::sin(angle);
+    stack_.back() = multiply(stack_.back(), Affine{cs, sn, -sn, cs, 0, 0});
+    updateMatrix();
+}
+
+void Renderer::scale(float x, float y)
+{
+    stack_.back() = multiply(stack_.back(), Affine{x, 0, 0, y, 0, 0});
+    updateMatrix();
+}
+
+void Renderer::setBlendMode(BlendMode mode) { blend_ = mode; }
+
+void Renderer::use(unsigned texture, int vertexCount)
+{
+    if (!vertices_.empty() && (texture != batchTexture_ || blend_ != batchBlend_)) flush();
+    if (vertices_.size() + vertexCount > std::size_t(kBatchVertices)) flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend_;
+}
+
+void Renderer::emit(float x, float y, float u, float v, Color color)
+{
+    const Affine& m = matrix_;
+    vertices_.push_back(Vertex{m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f, u, v, color});
+}
+
+void Renderer::flush()
+{
+    if (vertices_.empty()) return;
+    glUseProgram(program_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // Orphan the buffer so the driver need not wait for the previous draw.
+    glBufferData(GL_ARRAY_BUFFER, kBatchVertices * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, vertices_.size() * sizeof(Vertex), vertices_.data());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    if (batchBlend_ == BlendMode::Alpha)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
+    glBlendEquation(GL_FUNC_ADD);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void Renderer::drawTexture(const Texture& texture, Rect source, Rect dest, Vec2 origin, float rotation, Color tint)
+{
+    if (!texture.valid()) return;
+    use(texture.id(), 6);
+    const float tw = float(texture.width());
+    const float th = float(texture.height());
+    const float u0 = source.x / tw;
+    const float v0 = source.y / th;
+    const float u1 = (source.x + source.width) / tw;
+    const float v1 = (source.y + source.height) / th;
+    // Corners relative to the origin, then rotated about it.
+    const float lx[4] = {-origin.x, dest.width - origin.x, dest.width - origin.x, -origin.x};
+    const float ly[4] = {-origin.y, -origin.y, dest.height - origin.y, dest.height - origin.y};
+    float px[4];
+    float py[4];
+    if (rotation == 0) {
+        for (int i = 0; i < 4; ++i) {
+            px[i] = dest.x + lx[i];
+            py[i] = dest.y + ly[i];
+        }
+    } else {
+        const float angle = rotation * std::numbers::pi_v<float> / 180.0f;
+        const float cs = std::cos(angle);
+        const float sn = std::sin(angle);
+        for (int i = 0; i < 4; ++i) {
+            px[i] = dest.x + lx[i] * cs - ly[i] * sn;
+            py[i] = dest.y + lx[i] * sn + ly[i] * cs;
+        }
+    }
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {v0, v0, v1, v1};
+    for (int i : {0, 1, 2, 0, 2, 3}) emit(px[i], py[i], us[i], vs[i], tint);
+}
+
+void Renderer::drawRenderTarget(const RenderTarget& target, Rect dest, Color tint)
+{
+    drawTexture(target.texture(), Rect{0, float(target.height()), float(target.width()), -float(target.height())},
+                dest, Vec2{}, 0, tint);
+}
+
+void Renderer::fillRect(Rect rect, Color color)
+{
+    use(white_.id(), 6);
+    const float x0 = rect.x;
+    const float y0 = rect.y;
+    const float x1 = rect.x + rect.width;
+    const float y1 = rect.y + rect.height;
+    emit(x0, y0, 0.5f, 0.5f, color);
+    emit(x1, y0, 0.5f, 0.5f, color);
+    emit(x1, y1, 0.5f, 0.5f, color);
+    emit(x0, y0, 0.5f, 0.5f, color);
+    emit(x1, y1, 0.5f, 0.5f, color);
+    emit(x0, y1, 0.5f, 0.5f, color);
+}
+
+void Renderer::outlineRect(Rect rect, float thickness, Color color)
+{
+    const float t = std::min({thickness, rect.width / 2, rect.height / 2});
+    if (t <= 0) return;
+    fillRect(Rect{rect.x, rect.y, rect.width, t}, color);
+    fillRect(Rect{rect.x, rect.y + rect.height - t, rect.width, t}, color);
+    fillRect(Rect{rect.x, rect.y + t, t, rect.height - 2 * t}, color);
+    fillRect(Rect{rect.x + rect.width - t, rect.y + t, t, rect.height - 2 * t}, color);
+}
+
+void Renderer::drawLine(Vec2 from, Vec2 to, float thickness, Color color)
+{
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0 || thickness <= 0) return;
+    const float nx = -dy / length * thickness / 2;
+    const float ny = dx / length * thickness / 2;
+    use(white_.id(), 6);
+    emit(from.x + nx, from.y + ny, 0.5f, 0.5f, color);
+    emit(to.x + nx, to.y + ny, 0.5f, 0.5f, color);
+    emit(to.x - nx, to.y - ny, 0.5f, 0.5f, color);
+    emit(from.x + nx, from.y + ny, 0.5f, 0.5f, color);
+    emit(to.x - nx, to.y - ny, 0.5f, 0.5f, color);
+    emit(from.x - nx, from.y - ny, 0.5f, 0.5f, color);
+}
+
+void Renderer::fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
+{
+    use(white_.id(), 3);
+    emit(a.x, a.y, 0.5f, 0.5f, color);
+    emit(b.x, b.y, 0.5f, 0.5f, color);
+    emit(c.x, c.y, 0.5f, 0.5f, color);
+}
+
+void Renderer::fillCircle(Vec2 centre, float radius, Color color) { fillEllipse(centre, radius, radius, color); }
+
+void Renderer::fillEllipse(Vec2 centre, float radiusX, float radiusY, Color color)
+{
+    if (radiusX <= 0 || radiusY <= 0) return;
+    // About 4 units of outline per segment keeps large circles round.
+    const float perimeter = 2 * std::numbers::pi_v<float> * std::max(radiusX, radiusY);
+    const int segments = std::clamp(static_cast<int>(std::ceil(perimeter / 4)), 12, 360);
+    const float step = 2 * std::numbers::pi_v<float> / segments;
+    for (int i = 0; i < segments; ++i) {
+        use(white_.id(), 3);
+        const float a0 = i * step;
+        const float a1 = (i + 1) * step;
+        emit(centre.x, centre.y, 0.5f, 0.5f, color);
+        emit(centre.x + std::cos(a0) * radiusX, centre.y + std::sin(a0) * radiusY, 0.5f, 0.5f, color);
+        emit(centre.x + std::cos(a1) * radiusX, centre.y + std::sin(a1) * radiusY, 0.5f, 0.5f, color);
+    }
+}
+
+} // namespace korvane

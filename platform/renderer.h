@@ -1,0 +1,165 @@
+#pragma once
+// Batched 2D drawing over OpenGL 3.3: textures, render targets, shapes, a 2D
+// camera, a transform stack and two blend modes. Vertices are transformed
+// on the CPU, so the batch only breaks when the texture or the blend mode
+// changes (one draw call per run), on an explicit flush, or when the
+// destination changes.
+#include "platform/os_image.h"
+#include "platform/types.h"
+
+#include <array>
+#include <vector>
+
+namespace korvane {
+
+enum class TextureFilter { Point, Bilinear };
+enum class BlendMode { Alpha, Additive };
+
+// A GPU texture; needs the window's context alive for its whole life.
+class Texture {
+public:
+    Texture() = default;
+    explicit Texture(const Image& image, TextureFilter filter = TextureFilter::Point);
+    ~Texture();
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    bool valid() const { return id_ != 0; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    unsigned id() const { return id_; }
+    // Replaces the texels; the image must have the texture's size.
+    bool update(const Image& image);
+    void setFilter(TextureFilter filter);
+
+private:
+    friend class RenderTarget;
+    unsigned id_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// Off-screen colour buffer. Its texture holds rows bottom to top, as GL
+// framebuffers do: draw it with Renderer::drawRenderTarget to see it upright.
+class RenderTarget {
+public:
+    RenderTarget() = default;
+    RenderTarget(int width, int height);
+    ~RenderTarget();
+    RenderTarget(RenderTarget&& other) noexcept;
+    RenderTarget& operator=(RenderTarget&& other) noexcept;
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    bool valid() const { return framebuffer_ != 0; }
+    int width() const { return texture_.width(); }
+    int height() const { return texture_.height(); }
+    const Texture& texture() const { return texture_; }
+    Texture& texture() { return texture_; }
+    unsigned framebuffer() const { return framebuffer_; }
+    // Contents as an image, top row first (flushes nothing: call
+    // Renderer::flush first when drawing is pending).
+    Image readPixels() const;
+
+private:
+    unsigned framebuffer_ = 0;
+    Texture texture_;
+};
+
+struct Camera2D {
+    Vec2 offset;          // where target lands on the destination
+    Vec2 target;          // world point under offset
+    float rotation = 0;   // degrees, clockwise on screen
+    float zoom = 1;
+};
+
+class Renderer {
+public:
+    // Needs a current GL 3.3 context.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draw to the window: viewport over its framebuffer, projection over its
+    // logical size. Resets camera and transforms; counts a new frame.
+    void beginWindow(int framebufferWidth, int framebufferHeight, int logicalWidth, int logicalHeight);
+    void beginTarget(RenderTarget& target);
+    // Back to the window set by beginWindow.
+    void endTarget();
+    void clear(Color color);
+
+    void beginCamera(const Camera2D& camera);
+    void endCamera();
+    void pushTransform();
+    void popTransform();
+    void translate(float x, float y);
+    void rotate(float degrees);
+    void scale(float x, float y);
+
+    void setBlendMode(BlendMode mode);
+    BlendMode blendMode() const { return blend_; }
+
+    // Source rectangle in texels (negative width or height flips) onto dest,
+    // whose (x, y) is where origin lands; rotation about origin.
+    void drawTexture(const Texture& texture, Rect source, Rect dest, Vec2 origin = {}, float rotation = 0,
+                     Color tint = kWhite);
+    // A render target upright in dest.
+    void drawRenderTarget(const RenderTarget& target, Rect dest, Color tint = kWhite);
+
+    void fillRect(Rect rect, Color color);
+    // Outline drawn inside the rectangle.
+    void outlineRect(Rect rect, float thickness, Color color);
+    void drawLine(Vec2 from, Vec2 to, float thickness, Color color);
+    void fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+    void fillCircle(Vec2 centre, float radius, Color color);
+    void fillEllipse(Vec2 centre, float radiusX, float radiusY, Color color);
+
+    // Sends the pending batch.
+    void flush();
+
+    // Draw calls issued since the last beginWindow.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        Color color;
+    };
+    // 2 × 3 affine matrix: x' = a·x + c·y + e, y' = b·x + d·y + f.
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    };
+    static Affine multiply(const Affine& m, const Affine& n);
+
+    void setDestination(unsigned framebuffer, int viewportW, int viewportH, float logicalW, float logicalH);
+    void use(unsigned texture, int vertexCount);
+    void emit(float x, float y, float u, float v, Color color);
+    void updateMatrix();
+
+    unsigned program_ = 0;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    int projectionLocation_ = -1;
+    Texture white_;
+    std::vector<Vertex> vertices_;
+    unsigned batchTexture_ = 0;
+    BlendMode blend_ = BlendMode::Alpha;
+    BlendMode batchBlend_ = BlendMode::Alpha;
+    int drawCalls_ = 0;
+
+    std::vector<Affine> stack_{Affine{}};
+    Affine camera_;
+    Affine matrix_;
+    bool cameraActive_ = false;
+
+    int windowViewportW_ = 0;
+    int windowViewportH_ = 0;
+    float windowLogicalW_ = 0;
+    float windowLogicalH_ = 0;
+    std::array<float, 16> projection_{};
+};
+
+} // namespace korvane
