@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/app.h"
 #include "app/launch_options.h"
 #include "app/startup_report.h"
 #include "platform/message_box.h"
@@ -58,10 +59,12 @@ int runMode(LaunchOptions options)
         unavailable("vérification audio");
     case RunMode::PhysicsBenchmark:
         unavailable("banc de physique");
-    case RunMode::Game:
+    case RunMode::Game: {
         enterExecutableFolder();
         defaultAssetsDir(options);
-        unavailable("jeu");
+        App app(std::move(options));
+        return app.run();
+    }
     }
     return 1;
 }

@@ -1,0 +1,156 @@
+#pragma once
+// The one object that holds the game state while the program runs: it
+// opens the window, runs the frame loop and releases everything at the end.
+#include "app/app_frame.h"
+#include "app/launch_options.h"
+#include "platform/font.h"
+#include "platform/os_image.h"
+#include "platform/renderer.h"
+#include "platform/window.h"
+#include "storage/settings.h"
+#include "storage/vehicle_build.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+enum class Screen : std::int32_t {
+    Menu = 0,
+    CustomizationDirect = 1,
+    FreeDrive = 2,
+    Customization = 3,
+    Transmission = 4,
+    Suspension = 5,
+    SavedConfigurations = 6,
+    Showroom = 7,
+    Garage = 8,
+    Posture = 9,
+};
+
+inline constexpr int kScreenCount = 10;
+// "Menu", "CustomizationDirect", ... as in the enumeration.
+const char* screenName(Screen screen);
+
+// The one line of text shown to the player; empty when there is nothing to say.
+class StatusLine {
+public:
+    void set(std::string text) { text_ = std::move(text); }
+    void clear() { text_.clear(); }
+    bool empty() const { return text_.empty(); }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+inline constexpr const char* kWindowTitle = "Korvane | Vornick Native";
+inline constexpr const char* kAssetsMissingError =
+    "Ressources manquantes. Extrayez entièrement le ZIP, puis lancez KorvaneNative.exe.";
+inline constexpr const char* kFontMissingError = "Police d'interface introuvable.";
+inline constexpr const char* kSurfaceError = "Impossible de créer la surface de rendu.";
+
+// Palette entries the shell itself draws with.
+inline constexpr Color kDarkInk{10, 15, 23, 255};
+inline constexpr Color kAccent{75, 230, 190, 255};
+inline constexpr Color kSecondaryText{153, 173, 190, 255};
+inline constexpr Color kTooltipFill{15, 15, 18, 248};
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Resolution&) const = default;
+};
+
+// Nearest entry by |Δwidth| + |Δheight|, the first on ties; the record's own
+// resolution when the list holds it. An empty list leaves it unchanged.
+Resolution nearestResolution(Resolution wanted, const std::vector<Resolution>& list);
+
+class App {
+public:
+    explicit App(LaunchOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Initialise, loop until the window closes or the player quits, shut down.
+    // Returns the exit code. Start-up failures throw with the player's message.
+    int run();
+
+    void drawFrame();
+    // F12: screenshot of the window under name in the capture folder.
+    void captureFrame(const std::string& name);
+    void controls(double dt);
+
+    // Runs the end of a frame after drawing: F12 capture, the deferred
+    // action, the smoke step, the frame counter.
+    void finishFrame();
+
+    // The list of resolutions offered in a display mode, in display order.
+    std::vector<Resolution> resolutionsForMode(DisplayMode mode);
+    void snapResolution(SettingsRecord& record);
+    std::optional<Resolution> largestWindowClientSize() const;
+    bool applyDisplaySettings(const SettingsRecord& record);
+
+    // State read by screens, tests and later parts of the game.
+    Screen screen() const { return screen_; }
+    void setScreen(Screen screen) { screen_ = screen; }
+    const LaunchOptions& options() const { return options_; }
+    const SettingsRecord& settings() const { return settings_; }
+    const SettingsRecord& settingsEditing() const { return settingsEditing_; }
+    const VehicleBuild& activeBuild() const { return activeBuild_; }
+    StatusLine& statusLine() { return statusLine_; }
+    DeferredAction& deferredAction() { return deferred_; }
+    long long frameCounter() const { return frameCounter_; }
+    bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
+    Vec2 layoutMouse() const { return layoutMouse_; }
+    bool sceneInputEnabled() const { return sceneInputEnabled_; }
+    void setTooltip(std::string text) { tooltip_ = std::move(text); }
+    Window* window() { return window_.get(); }
+    Renderer* renderer() { return renderer_.get(); }
+    const Font& font() const { return font_; }
+    const RenderTarget& renderTarget() const { return renderTarget_; }
+
+private:
+    void initialise();
+    void shutdown();
+    void releaseResources();
+    void drawScreen();
+    void drawTooltip();
+    void drawFpsCounter();
+    // Until a screen has its own scene: its name, honestly.
+    void placeholderScene(Screen screen);
+
+    Screen screen_ = Screen::Menu;
+    LaunchOptions options_;
+    SettingsRecord settings_;
+    SettingsRecord settingsEditing_;
+    SettingsRecord settingsPrevious_;
+    VehicleBuild activeBuild_;
+    std::string tooltip_;
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    Font font_;
+    std::map<int, Texture> textures_;
+    RenderTarget renderTarget_;
+    std::map<int, Image> contentImages_;
+
+    bool settingsOverlayOpen_ = false;
+    bool confirmationPending_ = false;
+    std::optional<Resolution> largestClient_;
+    Vec2 layoutMouse_;
+    bool sceneInputEnabled_ = true;
+
+    StatusLine statusLine_;
+    DeferredAction deferred_;
+    long long frameCounter_ = 0;
+    bool quit_ = false;
+};
+
+} // namespace korvane

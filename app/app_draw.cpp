@@ -1,0 +1,107 @@
+#include "app/app.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace korvane {
+
+void App::drawFrame()
+{
+    if (!window_ || !renderer_ || !renderTarget_.valid()) return;
+    Renderer& r = *renderer_;
+    const float windowW = float(window_->width());
+    const float windowH = float(window_->height());
+    const float surfaceW = float(renderTarget_.width());
+    const float surfaceH = float(renderTarget_.height());
+
+    // 1. Canvas transform and the layout mouse, before anything is drawn.
+    const CanvasTransform canvas = canvasTransform(windowW, windowH, surfaceW, surfaceH);
+    layoutMouse_ = canvas.toLayout(window_->input().mousePosition());
+
+    // 2. Into the render target, in layout units.
+    r.beginWindow(window_->framebufferWidth(), window_->framebufferHeight(), int(windowW), int(windowH));
+    r.beginTarget(renderTarget_);
+    r.clear(kBlack);
+    r.beginCamera(Camera2D{canvas.layoutOffset, Vec2{}, 0, canvas.layoutZoom});
+
+    // 3.
+    tooltip_.clear();
+    sceneInputEnabled_ = !settingsOverlayOpen_ && !confirmationPending_;
+
+    // 4. Backdrop: plain dark ink until the art exists.
+    r.clear(kDarkInk);
+
+    // 5. The current screen.
+    drawScreen();
+
+    // 7, 8.
+    drawTooltip();
+    drawFpsCounter();
+
+    // 10. The render target, letterboxed into the window.
+    r.endCamera();
+    r.endTarget();
+    r.clear(kBlack);
+    if (screen_ != Screen::FreeDrive) r.fillRect(Rect{0, 0, windowW, windowH}, kDarkInk);
+    r.drawRenderTarget(renderTarget_, canvas.targetInWindow(surfaceW, surfaceH), kWhite);
+    r.flush();
+}
+
+void App::drawScreen()
+{
+    // Each screen's own scene replaces its placeholder as it lands.
+    placeholderScene(screen_);
+}
+
+void App::drawTooltip()
+{
+    if (tooltip_.empty() || settingsOverlayOpen_ || confirmationPending_) return;
+    const float w = std::min(font_.measure(tooltip_, 15) + 22, 850.0f);
+    const float mx = std::trunc(layoutMouse_.x);
+    const float my = std::trunc(layoutMouse_.y);
+    const float x = mx + 12 < 8 ? 8 : std::min(1270 - w, mx + 12);
+    const float y = my - 40 < 55 ? 55 : std::min(670.0f, my - 40);
+    renderer_->fillRect(Rect{x, y, w, 31}, kTooltipFill);
+    renderer_->outlineRect(Rect{x, y, w, 31}, 1, kAccent);
+    font_.draw(*renderer_, tooltip_, Vec2{x + 10, y + 8}, 15, 0, kWhite);
+}
+
+void App::drawFpsCounter()
+{
+    if (!settings_.show_fps) return;
+    const bool noLayer = !settingsOverlayOpen_ && !confirmationPending_;
+    Rect box{1121, 691, 151, 24};
+    float size = 16;
+    if ((screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) && noLayer) {
+        box = Rect{1040, 55, 110, 24};
+        size = 14;
+    } else if ((screen_ == Screen::Transmission || screen_ == Screen::Suspension) && noLayer) {
+        box = Rect{1050, 74, 151, 24};
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%i FPS", window_->clock().fps());
+    renderer_->fillRect(box, kDarkInk);
+    font_.draw(*renderer_, text, Vec2{box.x + 12, box.y + 4}, size, 0, kAccent);
+}
+
+void App::captureFrame(const std::string& name)
+{
+    if (options_.captureDir.empty() || !window_) return;
+    std::error_code ec;
+    fs::create_directories(options_.captureDir, ec);
+    if (ec || !fs::is_directory(options_.captureDir))
+        throw std::runtime_error("Dossier de capture impossible à créer : " + options_.captureDir);
+    renderer_->flush();
+    const Image shot = window_->screenshot();
+    // A screenshot that cannot be written is not fatal: the frame goes on.
+    if (!exportImagePng(shot, (fs::path(options_.captureDir) / name).string()))
+        statusLine_.set("Capture impossible : " + name);
+}
+
+} // namespace korvane

@@ -1,0 +1,53 @@
+#include "app/app.h"
+
+#include <cstdio>
+
+namespace korvane {
+
+int App::run()
+{
+    initialise();
+    window_->pollEvents();
+    while (!window_->closeRequested() && !quit_) {
+        const double dt = frameStep(options_.smokeTest, frameCounter_, window_->clock().frameTime());
+        controls(dt);
+        drawFrame();
+        finishFrame();
+        // Presenting last keeps the back buffer intact for captures taken
+        // after drawing; it also polls the next frame's input.
+        window_->endFrame();
+    }
+    shutdown();
+    return 0;
+}
+
+void App::controls(double dt)
+{
+    (void)dt;  // consumed by the simulation and the garage engine once they exist
+    if (!window_) return;
+    const Input& input = window_->input();
+    // 1. Quit before any other key is looked at.
+    if (input.controlDown() && input.keyPressed(Key::Q)) {
+        quit_ = true;
+        return;
+    }
+}
+
+void App::finishFrame()
+{
+    if (window_ && window_->input().keyPressed(Key::F12)) {
+        char name[32];
+        std::snprintf(name, sizeof name, "capture-%06lld.png", frameCounter_);
+        captureFrame(name);
+    }
+    deferred_.runPending();
+    ++frameCounter_;
+}
+
+void App::shutdown()
+{
+    // Nothing can be pending yet: the display-change protocol, saving the
+    // active car and last-session.txt arrive with their own parts.
+}
+
+} // namespace korvane
