@@ -387,10 +387,13 @@ void Renderer::drawTexture(const Texture& texture, Rect source, Rect dest, Vec2 
     use(texture.id(), 6);
     const float tw = float(texture.width());
     const float th = float(texture.height());
-    const float u0 = source.x / tw;
-    const float v0 = source.y / th;
-    const float u1 = (source.x + source.width) / tw;
-    const float v1 = (source.y + source.height) / th;
+    // A negative width or height mirrors the same region.
+    float u0 = source.x / tw;
+    float v0 = source.y / th;
+    float u1 = (source.x + std::abs(source.width)) / tw;
+    float v1 = (source.y + std::abs(source.height)) / th;
+    if (source.width < 0) std::swap(u0, u1);
+    if (source.height < 0) std::swap(v0, v1);
     // Corners relative to the origin, then rotated about it.
     const float lx[4] = {-origin.x, dest.width - origin.x, dest.width - origin.x, -origin.x};
     const float ly[4] = {-origin.y, -origin.y, dest.height - origin.y, dest.height - origin.y};
@@ -417,7 +420,7 @@ void Renderer::drawTexture(const Texture& texture, Rect source, Rect dest, Vec2 
 
 void Renderer::drawRenderTarget(const RenderTarget& target, Rect dest, Color tint)
 {
-    drawTexture(target.texture(), Rect{0, float(target.height()), float(target.width()), -float(target.height())},
+    drawTexture(target.texture(), Rect{0, 0, float(target.width()), -float(target.height())},
                 dest, Vec2{}, 0, tint);
 }
 

@@ -32,6 +32,8 @@ public:
     unsigned id() const { return id_; }
     // Replaces the texels; the image must have the texture's size.
     bool update(const Image& image);
+    // Applies to everything drawn from the texture at the next flush,
+    // pending quads included.
     void setFilter(TextureFilter filter);
 
 private:
@@ -102,7 +104,8 @@ public:
     void setBlendMode(BlendMode mode);
     BlendMode blendMode() const { return blend_; }
 
-    // Source rectangle in texels (negative width or height flips) onto dest,
+    // Source rectangle in texels (a negative width or height mirrors the same
+    // region) onto dest,
     // whose (x, y) is where origin lands; rotation about origin.
     void drawTexture(const Texture& texture, Rect source, Rect dest, Vec2 origin = {}, float rotation = 0,
                      Color tint = kWhite);

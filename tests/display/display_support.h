@@ -1,0 +1,50 @@
+#pragma once
+// A window with its renderer and pixel helpers for the display tests.
+#include "platform/renderer.h"
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+namespace korvane {
+
+inline std::ostream& operator<<(std::ostream& os, const Color& c)
+{
+    return os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+
+} // namespace korvane
+
+namespace korvane::test {
+
+class DisplayTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<Window>(WindowConfig{"korvane test", 320, 240, true});
+        renderer = std::make_unique<Renderer>();
+        renderer->beginWindow(window->framebufferWidth(), window->framebufferHeight(), window->width(),
+                              window->height());
+    }
+    void TearDown() override
+    {
+        renderer.reset();
+        window.reset();
+    }
+
+    // Finishes pending drawing and reads the target back, top row first.
+    Image read(RenderTarget& target)
+    {
+        renderer->flush();
+        return target.readPixels();
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+};
+
+inline Image solidImage(int w, int h, Color c) { return blankImage(w, h, c); }
+
+} // namespace korvane::test
