@@ -5,6 +5,7 @@
 #include "app/startup_report.h"
 #include "platform/message_box.h"
 #include "platform/os_paths.h"
+#include "tools/physics_benchmark.h"
 
 #include <exception>
 #include <filesystem>
@@ -58,7 +59,8 @@ int runMode(LaunchOptions options)
         defaultAssetsDir(options);
         unavailable("vérification audio");
     case RunMode::PhysicsBenchmark:
-        unavailable("banc de physique");
+        runPhysicsBenchmark(options.physicsBenchmarkDir);
+        return 0;
     case RunMode::Game: {
         enterExecutableFolder();
         defaultAssetsDir(options);

@@ -45,6 +45,8 @@ TEST(KeyValueFile, LineRules)
     EXPECT_EQ(getString(map, "last"), "no newline");
 }
 
+namespace {
+
 struct IntCase {
     const char* text;
     std::int32_t expected;
@@ -53,6 +55,8 @@ struct IntCase {
 inline std::ostream& operator<<(std::ostream& os, const IntCase& c) { return os << '"' << c.text << '"'; }
 
 class GetIntCases : public testing::TestWithParam<IntCase> {};
+
+} // namespace
 
 TEST_P(GetIntCases, ParsesWholeValueOrFallsBack)
 {
@@ -67,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(KeyValueFile, GetIntCases,
                                          IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", INT32_MIN},
                                          IntCase{"2147483648", -99}, IntCase{"1.0", -99}, IntCase{"+-3", -99}));
 
+namespace {
+
 struct DoubleCase {
     const char* text;
     double expected;
@@ -75,6 +81,8 @@ struct DoubleCase {
 inline std::ostream& operator<<(std::ostream& os, const DoubleCase& c) { return os << '"' << c.text << '"'; }
 
 class GetDoubleCases : public testing::TestWithParam<DoubleCase> {};
+
+} // namespace
 
 TEST_P(GetDoubleCases, ParsesFiniteWholeValueOrFallsBack)
 {

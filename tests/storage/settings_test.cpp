@@ -59,15 +59,19 @@ TEST(Settings, DefaultFileIsByteExact)
     EXPECT_FALSE(std::filesystem::exists(path + ".bak"));  // no backup for this file
 }
 
-struct ReadCase {
+namespace {
+
+struct SettingsReadCase {
     const char* name;
     const char* text;
     std::function<bool(const SettingsRecord&)> holds;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const ReadCase& c) { return os << c.name; }
+inline std::ostream& operator<<(std::ostream& os, const SettingsReadCase& c) { return os << c.name; }
 
-class SettingsReadCases : public testing::TestWithParam<ReadCase> {};
+class SettingsReadCases : public testing::TestWithParam<SettingsReadCase> {};
+
+} // namespace
 
 TEST_P(SettingsReadCases, NormalisesOnTheWayIn)
 {
@@ -77,38 +81,38 @@ TEST_P(SettingsReadCases, NormalisesOnTheWayIn)
 INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsReadCases,
     testing::Values(
-        ReadCase{"capital F reads windowed", "mode=Fullscreen\n",
+        SettingsReadCase{"capital F reads windowed", "mode=Fullscreen\n",
                  [](const SettingsRecord& r) { return r.mode == DisplayMode::Windowed; }},
-        ReadCase{"borderless", "mode=borderless\r\n",
+        SettingsReadCase{"borderless", "mode=borderless\r\n",
                  [](const SettingsRecord& r) { return r.mode == DisplayMode::Borderless; }},
-        ReadCase{"fullscreen with a space reads windowed", "mode=fullscreen \n",
+        SettingsReadCase{"fullscreen with a space reads windowed", "mode=fullscreen \n",
                  [](const SettingsRecord& r) { return r.mode == DisplayMode::Windowed; }},
-        ReadCase{"bad height resets both", "width=1920\nheight=200\n",
+        SettingsReadCase{"bad height resets both", "width=1920\nheight=200\n",
                  [](const SettingsRecord& r) { return r.width == 1280 && r.height == 720; }},
-        ReadCase{"bad width resets both", "width=7681\nheight=1080\n",
+        SettingsReadCase{"bad width resets both", "width=7681\nheight=1080\n",
                  [](const SettingsRecord& r) { return r.width == 1280 && r.height == 720; }},
-        ReadCase{"valid size kept", "width=800\nheight=450\n",
+        SettingsReadCase{"valid size kept", "width=800\nheight=450\n",
                  [](const SettingsRecord& r) { return r.width == 800 && r.height == 450; }},
-        ReadCase{"fps 75 becomes 120", "fps=75\n", [](const SettingsRecord& r) { return r.fps == 120; }},
-        ReadCase{"fps 0 means no cap", "fps=0\n", [](const SettingsRecord& r) { return r.fps == 0; }},
-        ReadCase{"fps 60 with a space is the default", "fps=60 \n",
+        SettingsReadCase{"fps 75 becomes 120", "fps=75\n", [](const SettingsRecord& r) { return r.fps == 120; }},
+        SettingsReadCase{"fps 0 means no cap", "fps=0\n", [](const SettingsRecord& r) { return r.fps == 0; }},
+        SettingsReadCase{"fps 60 with a space is the default", "fps=60 \n",
                  [](const SettingsRecord& r) { return r.fps == 120; }},
-        ReadCase{"later fps wins", "fps=30\nfps=165\n", [](const SettingsRecord& r) { return r.fps == 165; }},
-        ReadCase{"quality -1 becomes 2", "quality=-1\n",
+        SettingsReadCase{"later fps wins", "fps=30\nfps=165\n", [](const SettingsRecord& r) { return r.fps == 165; }},
+        SettingsReadCase{"quality -1 becomes 2", "quality=-1\n",
                  [](const SettingsRecord& r) { return r.quality == GraphicsQuality::Elevee; }},
-        ReadCase{"quality 3 becomes 2", "quality=3\n",
+        SettingsReadCase{"quality 3 becomes 2", "quality=3\n",
                  [](const SettingsRecord& r) { return r.quality == GraphicsQuality::Elevee; }},
-        ReadCase{"quality 0 kept", "quality=0\n",
+        SettingsReadCase{"quality 0 kept", "quality=0\n",
                  [](const SettingsRecord& r) { return r.quality == GraphicsQuality::Faible; }},
-        ReadCase{"switches: any non-zero integer is on", "vsync=0\nshow_fps=-4\nsound=0\nabs=2\ntraffic=x\n",
+        SettingsReadCase{"switches: any non-zero integer is on", "vsync=0\nshow_fps=-4\nsound=0\nabs=2\ntraffic=x\n",
                  [](const SettingsRecord& r) { return !r.vsync && r.show_fps && !r.sound && r.abs && r.traffic; }},
-        ReadCase{"music nan", "volume_music=nan\n", [](const SettingsRecord& r) { return r.volume_music == 1.0; }},
-        ReadCase{"music empty", "volume_music=\n", [](const SettingsRecord& r) { return r.volume_music == 1.0; }},
-        ReadCase{"music decimal comma", "volume_music=2,5\n",
+        SettingsReadCase{"music nan", "volume_music=nan\n", [](const SettingsRecord& r) { return r.volume_music == 1.0; }},
+        SettingsReadCase{"music empty", "volume_music=\n", [](const SettingsRecord& r) { return r.volume_music == 1.0; }},
+        SettingsReadCase{"music decimal comma", "volume_music=2,5\n",
                  [](const SettingsRecord& r) { return r.volume_music == 1.0; }},
-        ReadCase{"music -3 clamps to 0", "volume_music=-3\n",
+        SettingsReadCase{"music -3 clamps to 0", "volume_music=-3\n",
                  [](const SettingsRecord& r) { return r.volume_music == 0.0; }},
-        ReadCase{"engine 4 clamps to 1", "volume_engine=4\nvolume_turbo=0.25\n",
+        SettingsReadCase{"engine 4 clamps to 1", "volume_engine=4\nvolume_turbo=0.25\n",
                  [](const SettingsRecord& r) { return r.volume_engine == 1.0 && r.volume_turbo == 0.25; }}));
 
 TEST(Settings, NormaliseRejectsOutOfRangeEnums)

@@ -1,0 +1,76 @@
+#include "storage/saved_configurations.h"
+
+#include "storage/build_file.h"
+#include "vehicle/vehicle_catalogue.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace korvane {
+
+std::string savedConfigurationPath(const std::string& carsFolder, int number)
+{
+    return (fs::path(carsFolder) / ("car-" + std::to_string(number) + ".ini")).string();
+}
+
+int savedConfigurationNumber(const std::string& name)
+{
+    if (name.size() <= 8 || name.compare(0, 4, "car-") != 0 || name.compare(name.size() - 4, 4, ".ini") != 0) return 0;
+    const std::string digits = name.substr(4, name.size() - 8);
+    if (digits.empty() || digits.size() > 4) return 0;
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+    const int n = std::stoi(digits);
+    if (n < 1 || n > kMaxSavedConfigurations || std::to_string(n) != digits) return 0;
+    return n;
+}
+
+std::vector<SavedConfiguration> listSavedConfigurations(const std::string& carsFolder)
+{
+    std::vector<SavedConfiguration> list;
+    std::error_code ec;
+    if (!fs::is_directory(carsFolder, ec)) return list;
+    for (fs::directory_iterator it(carsFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileEc;
+        if (!fs::is_regular_file(it->path(), fileEc)) continue;
+        const int n = savedConfigurationNumber(it->path().filename().string());
+        if (n == 0) continue;
+        list.push_back({n, readBuild(it->path().string(), kModelCount)});
+    }
+    std::sort(list.begin(), list.end(),
+              [](const SavedConfiguration& a, const SavedConfiguration& b) { return a.number < b.number; });
+    return list;
+}
+
+bool writeSavedConfiguration(const std::string& carsFolder, int number, const VehicleBuild& build,
+                             std::string& error)
+{
+    if (number < 1 || number > kMaxSavedConfigurations) {
+        error = "Garage plein.";
+        return false;
+    }
+    const std::string path = savedConfigurationPath(carsFolder, number);
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        fs::copy_file(path, path + ".bak", fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            // This message has always been written without accents.
+            error = "Sauvegarde de securite impossible : " + ec.message();
+            return false;
+        }
+    }
+    return writeBuild(path, build, error);
+}
+
+int nextFreeConfigurationNumber(const std::string& carsFolder)
+{
+    for (int n = 1; n <= kMaxSavedConfigurations; ++n) {
+        std::error_code ec;
+        if (!fs::exists(savedConfigurationPath(carsFolder, n), ec)) return n;
+    }
+    return 0;
+}
+
+} // namespace korvane
