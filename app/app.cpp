@@ -67,6 +67,9 @@ void App::initialise()
     // 2. Settings from the data folder (defaults when absent).
     settings_ = loadSettings((fs::path(options_.dataDir) / "settings.ini").string());
 
+    // 3 to 5. The active car, the garage and the drivetrain.
+    loadPlayerData();
+
     // 6. Start-up overrides of the live copy; never written back.
     if (options_.smokeTest) {
         settings_ = smokeTestSettings();

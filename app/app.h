@@ -7,8 +7,12 @@
 #include "platform/os_image.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
+#include "storage/garage_inventory.h"
+#include "storage/saved_configurations.h"
 #include "storage/settings.h"
+#include "storage/storage_root.h"
 #include "storage/vehicle_build.h"
+#include "vehicle/drivetrain.h"
 
 #include <cstdint>
 #include <map>
@@ -70,6 +74,60 @@ struct Resolution {
 // resolution when the list holds it. An empty list leaves it unchanged.
 Resolution nearestResolution(Resolution wanted, const std::vector<Resolution>& list);
 
+// Showroom: catalogue or garage view, filters and the selected row.
+struct ShowroomState {
+    bool garage_view = false;
+    int pending_removal = -1;
+    int category_filter = -1;  // -1: every category
+    int page = 0;
+    int selected = -1;  // catalogue index, -1: none
+    std::string search;
+    bool search_focus = false;
+};
+
+// Garage menu position with the stack of earlier (page, selection) pairs.
+struct GarageMenuState {
+    int page = 0;
+    int selection = 0;
+    bool hide_interface = false;
+    std::vector<std::pair<int, int>> stack;
+};
+
+struct SavedConfigurationsState {
+    int selected = 0;  // configuration number, 0: none
+    int page = 0;
+    std::string name;  // UTF-8, at most 40 bytes
+    bool name_entry = false;
+    std::vector<SavedConfiguration> list;
+};
+
+struct CustomizationState {
+    bool opened_from_garage = false;
+    int group = 0;
+    int slot = 0;
+    bool picker_open = false;
+    bool parts_inventory_open = false;
+    std::string search;
+    bool search_focus = false;
+};
+
+struct GarageEngineState {
+    bool running = false;
+    double rpm = 0.0;
+    bool limiter = false;
+    double timer = 0.0;
+};
+
+struct PopupState {
+    bool power_bench = false;
+    bool sound = false;
+    double sound_closing_time = 0.0;
+    int sound_choice = -1;
+};
+
+inline constexpr std::size_t kMaxConfigurationNameBytes = 40;
+inline constexpr int kSavedConfigurationsPerPage = 6;
+
 class App {
 public:
     explicit App(LaunchOptions options);
@@ -116,7 +174,37 @@ public:
     const Font& font() const { return font_; }
     const RenderTarget& renderTarget() const { return renderTarget_; }
 
+    // Cars on disk: the active car, the garage and saved configurations.
+    // Failures go to the status line; none of them ends the game.
+    bool saveActiveCar();
+    void addCarToGarage(int catalogueIndex);
+    bool activateCar(VehicleBuild build);
+    bool loadOwnedCar(int catalogueIndex);
+    void removeCarFromGarage(int catalogueIndex);
+    void selectShowroomCar();
+    VehicleBuild previewBuildOf(int catalogueIndex);
+    void openSavedConfigurations();
+    void saveConfiguration(bool update);
+    void loadConfiguration();
+    // Start-up steps 3 to 5: profile, garage inventory, car files, drivetrain.
+    void loadPlayerData();
+
+    StorageRoot storageRoot() const { return StorageRoot{options_.dataDir}; }
+    bool activeCarOwned() const;
+    const GarageInventory& inventory() const { return inventory_; }
+    const DrivetrainSpec& drivetrain() const { return drivetrain_; }
+    VehicleBuild& mutableActiveBuild() { return activeBuild_; }
+    ShowroomState& showroom() { return showroom_; }
+    GarageMenuState& garageMenu() { return garageMenu_; }
+    SavedConfigurationsState& savedConfigurations() { return savedConfigurations_; }
+    CustomizationState& customization() { return customization_; }
+    GarageEngineState& garageEngine() { return garageEngine_; }
+    PopupState& popups() { return popups_; }
+
 private:
+    void stopGarageEngine();
+    void openGarageFirstPage();
+
     void initialise();
     void shutdown();
     void releaseResources();
@@ -146,6 +234,16 @@ private:
     std::optional<Resolution> largestClient_;
     Vec2 layoutMouse_;
     bool sceneInputEnabled_ = true;
+
+    GarageInventory inventory_;
+    DrivetrainSpec drivetrain_;
+    ShowroomState showroom_;
+    GarageMenuState garageMenu_;
+    SavedConfigurationsState savedConfigurations_;
+    CustomizationState customization_;
+    GarageEngineState garageEngine_;
+    PopupState popups_;
+    Screen savedConfigurationsReturn_ = Screen::Garage;
 
     StatusLine statusLine_;
     DeferredAction deferred_;

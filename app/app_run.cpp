@@ -46,6 +46,8 @@ void App::finishFrame()
 
 void App::shutdown()
 {
+    saveActiveCar();  // its result does not matter here
+
     // Nothing can be pending yet: the display-change protocol, saving the
     // active car and last-session.txt arrive with their own parts.
 }

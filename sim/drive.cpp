@@ -73,6 +73,7 @@ void moveBody(DriveState& s, const DrivetrainSpec& spec, double fx, bool moving,
         for (const double a : levers) {
             const double e = a * s.pitch_rad + s.heave_m - limit;
             if (e > 0.0) {
+                // Only an axle resting on its stop loses its outward speed.
                 pushBody(s, a, -e, iy, m);
                 const double rate = a * s.pitch_rate + s.heave_rate;
                 if (rate > 0.0) pushRate(s, a, -rate, iy, m);

@@ -52,7 +52,7 @@ struct EngineStageRange {
 
 struct InductionKit {
     int id;
-    int kind;   // 0 single, 1 twin, 2 sequential, 3 ball-bearing, 4 electric-assist, 5 quad
+    int kind;   // 0 single, 1 parallel twin, 2 sequential, 3 variable geometry, 4 twin-screw supercharger, 5 quad
     int count;  // turbochargers
     double boost_psi;
     double power_cap_hp;

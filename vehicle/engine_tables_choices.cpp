@@ -74,7 +74,7 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {32, 0, 20017, true},  // 2002 Honda Civic — Vornick L4 2.0L 200 HP
     {32, 0, 20014, false},  // 2002 Honda Civic — Vornick L4 2.0L 306 HP
     {33, 0, 20101, true},  // 2005 Chrysler 300C SRT8 — Vornick V8 6.1L 425 HP
-    {34, 0, 20010, true},  // 1991 Acura NSX — Vornick L4 2.0L 276 HP
+    {34, 0, 20060, true},  // 1991 Acura NSX — Vornick V6 3.0L 290 HP
     {35, 0, 20014, true},  // 2017 Ford Focus RS — Vornick L4 2.0L 306 HP
     {36, 0, 20029, true},  // 1983 Volkswagen Rabbit GTI — Vornick L4 1.5L 110 HP
     {36, 0, 20013, false},  // 1983 Volkswagen Rabbit GTI — Vornick L4 1.6L 163 HP
@@ -84,8 +84,8 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {38, 0, 20084, false},  // 1970 Plymouth Hemi Cuda — Vornick V8 6.2L 638 HP
     {38, 0, 20143, false},  // 1970 Plymouth Hemi Cuda — Vornick V8 hybride 4.0L 986 HP
     {39, 0, 20105, true},  // 2010 Audi R8 V10 — Vornick V10 5.2L 602 HP
-    {40, 0, 20017, true},  // 1995 Volkswagen Corrado VR6 — Vornick L4 2.0L 200 HP
-    {40, 0, 20014, false},  // 1995 Volkswagen Corrado VR6 — Vornick L4 2.0L 306 HP
+    {40, 0, 20062, true},  // 1995 Volkswagen Corrado VR6 — Vornick V6 2.8L 174 HP
+    {40, 0, 20038, false},  // 1995 Volkswagen Corrado VR6 — Vornick V6 4.0L 270 HP
     {41, 0, 20005, true},  // 2013 Subaru BRZ — Vornick F4 2.5L 300 HP
     {42, 0, 20011, true},  // 1994 Ford Escort RS Cosworth — Vornick L4 2.0L 240 HP
     {42, 0, 20014, false},  // 1994 Ford Escort RS Cosworth — Vornick L4 2.0L 306 HP
@@ -100,8 +100,8 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {47, 0, 20045, false},  // 2020 Toyota GR Supra — Vornick L6 3.0L 503 HP
     {48, 0, 20017, true},  // 1994 Toyota MR2 Turbo — Vornick L4 2.0L 200 HP
     {48, 0, 20014, false},  // 1994 Toyota MR2 Turbo — Vornick L4 2.0L 306 HP
-    {49, 0, 20055, true},  // 1987 Porsche 944 Turbo — Vornick F6 2.7L 210 HP
-    {49, 0, 20056, false},  // 1987 Porsche 944 Turbo — Vornick F6 3.4L 320 HP
+    {49, 0, 20017, true},  // 1987 Porsche 944 Turbo — Vornick L4 2.0L 200 HP
+    {49, 0, 20014, false},  // 1987 Porsche 944 Turbo — Vornick L4 2.0L 306 HP
     {50, 0, 20005, true},  // 2002 Subaru Impreza WRX Wagon — Vornick F4 2.5L 300 HP
     {51, 0, 20065, true},  // 1997 Mitsubishi 3000GT VR-4 — Vornick V6 3.0L 320 HP
     {51, 0, 20030, false},  // 1997 Mitsubishi 3000GT VR-4 — Vornick V6 3.8L 480 HP
@@ -213,7 +213,7 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {106, 0, 20130, true},  // 2006 Bugatti Veyron 16.4 — Vornick W16 8.0L 1001 HP
     {107, 0, 20024, true},  // 2016 Renault Twingo GT — Vornick L3 1.0L 125 HP
     {107, 0, 20012, false},  // 2016 Renault Twingo GT — Vornick L4 1.8L 190 HP
-    {108, 0, 20117, true},  // 1996 Mercedes-Benz C36 AMG — Vornick V8 3.6L 395 HP
+    {108, 0, 20044, true},  // 1996 Mercedes-Benz C36 AMG — Vornick L6 3.2L 333 HP
     {109, 0, 20103, true},  // 2009 Pontiac G8 GXP — Vornick V8 6.2L 415 HP
     {110, 0, 20046, true},  // 1967 Toyota 2000GT — Vornick L6 2.5L 280 HP
     {110, 0, 20066, false},  // 1967 Toyota 2000GT — Vornick L6 2.8L 400 HP
@@ -237,7 +237,7 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {119, 0, 20103, true},  // 2012 Ford F-150 SVT Raptor — Vornick V8 6.2L 415 HP
     {120, 0, 20083, true},  // 2007 Ford Crown Victoria Police Interceptor — Vornick V8 4.6L 390 HP
     {121, 0, 20139, true},  // Hypercar Vornick à identifier — Vornick V8 5.0L 1160 HP
-    {122, 0, 20011, true},  // 2001 Audi S4 Avant — Vornick L4 2.0L 240 HP
+    {122, 0, 20043, true},  // 2001 Audi S4 Avant — Vornick V6 3.0L 227 HP
     {123, 0, 20050, true},  // 2012 Porsche Cayman R — Vornick F6 3.8L 385 HP
     {123, 0, 20054, false},  // 2012 Porsche Cayman R — Vornick F6 3.8L 640 HP
     {124, 0, 20067, true},  // 2016 Honda NSX — Vornick V6 hybride 3.5L 573 HP
@@ -281,8 +281,8 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {147, 0, 20139, true},  // 2017 Koenigsegg Agera RS — Vornick V8 5.0L 1160 HP
     {148, 0, 20048, true},  // 2005 BMW 130i — Vornick L6 3.0L 225 HP
     {148, 0, 20041, false},  // 2005 BMW 130i — Vornick L6 biturbo 3.0L 335 HP
-    {149, 0, 20050, true},  // 1989 Porsche 928 GT — Vornick F6 3.8L 385 HP
-    {149, 0, 20054, false},  // 1989 Porsche 928 GT — Vornick F6 3.8L 640 HP
+    {149, 0, 20098, true},  // 1989 Porsche 928 GT — Vornick V8 5.0L 416 HP
+    {149, 0, 20110, false},  // 1989 Porsche 928 GT — Vornick V8 4.4L 617 HP
     {150, 0, 20098, true},  // 2008 Lexus IS F — Vornick V8 5.0L 416 HP
     {151, 0, 20011, true},  // 2000 Nissan Silvia S15 Spec-R — Vornick L4 2.0L 240 HP
     {151, 0, 20014, false},  // 2000 Nissan Silvia S15 Spec-R — Vornick L4 2.0L 306 HP
@@ -301,14 +301,14 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {159, 0, 20017, true},  // 2005 Acura TSX — Vornick L4 2.0L 200 HP
     {160, 0, 20101, true},  // 2014 Holden Commodore SS-V — Vornick V8 6.1L 425 HP
     {161, 0, 20076, true},  // 2017 Alfa Romeo Giulia Quadrifoglio — Vornick V6 2.9L 505 HP
-    {162, 0, 20048, true},  // 1991 Lexus LS400 — Vornick L6 3.0L 225 HP
+    {162, 0, 20040, true},  // 1991 Lexus LS400 — Vornick V8 4.0L 414 HP
     {163, 0, 20027, true},  // 1985 Toyota Hilux 4x4 — Vornick L4 1.6L 125 HP
     {164, 0, 20015, true},  // 2019 Alpine A110 — Vornick L4 1.8L 248 HP
     {164, 0, 20014, false},  // 2019 Alpine A110 — Vornick L4 2.0L 306 HP
     {165, 0, 20050, true},  // 1999 Porsche Boxster — Vornick F6 3.8L 385 HP
     {165, 0, 20054, false},  // 1999 Porsche Boxster — Vornick F6 3.8L 640 HP
-    {166, 0, 20017, true},  // 1993 Volkswagen Golf VR6 — Vornick L4 2.0L 200 HP
-    {166, 0, 20014, false},  // 1993 Volkswagen Golf VR6 — Vornick L4 2.0L 306 HP
+    {166, 0, 20062, true},  // 1993 Volkswagen Golf VR6 — Vornick V6 2.8L 174 HP
+    {166, 0, 20038, false},  // 1993 Volkswagen Golf VR6 — Vornick V6 4.0L 270 HP
     {167, 0, 20107, true},  // 2008 Chevrolet Corvette Z06 — Vornick V8 7.0L 505 HP
     {168, 0, 20097, true},  // 2014 Jaguar F-Type V8 S — Vornick V8 5.0L 488 HP
     {168, 0, 20113, false},  // 2014 Jaguar F-Type V8 S — Vornick V8 3.9L 710 HP
@@ -476,13 +476,13 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {31, 2, 20081, true},  // 2003 Mercedes-Benz E55 AMG — break (Keldoravine) — Vornick V8 5.4L 500 HP
     {32, 2, 20017, true},  // 2002 Honda Civic — Vornick L4 2.0L 200 HP
     {33, 2, 20101, true},  // 2005 Chrysler 300C SRT8 — break (Keldoravine) — Vornick V8 6.1L 425 HP
-    {34, 2, 20010, true},  // 1991 Acura NSX — Vornick L4 2.0L 276 HP
+    {34, 2, 20060, true},  // 1991 Acura NSX — Vornick V6 3.0L 290 HP
     {35, 2, 20014, true},  // 2017 Ford Focus RS (Keldoravine) — Vornick L4 2.0L 306 HP
     {36, 2, 20029, true},  // 1983 Volkswagen Rabbit GTI — Vornick L4 1.5L 110 HP
     {37, 2, 20040, true},  // 2008 BMW M3 — cabriolet (Keldoravine) — Vornick V8 4.0L 414 HP
     {38, 2, 20109, true},  // 1970 Plymouth Hemi Cuda — cabriolet (Keldoravine) — Vornick V8 7.0L 425 HP
     {39, 2, 20105, true},  // 2010 Audi R8 V10 — Spyder (Keldoravine) — Vornick V10 5.2L 602 HP
-    {40, 2, 20017, true},  // 1995 Volkswagen Corrado VR6 — Vornick L4 2.0L 200 HP
+    {40, 2, 20062, true},  // 1995 Volkswagen Corrado VR6 — Vornick V6 2.8L 174 HP
     {41, 2, 20005, true},  // 2013 Subaru BRZ — Vornick F4 2.5L 300 HP
     {42, 2, 20011, true},  // 1994 Ford Escort RS Cosworth — Vornick L4 2.0L 240 HP
     {43, 2, 20040, true},  // 2001 BMW M5 (Keldoravine) — Vornick V8 4.0L 414 HP
@@ -491,7 +491,7 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {46, 2, 20098, true},  // 1993 Mercedes-Benz 500E — Vornick V8 5.0L 416 HP
     {47, 2, 20041, true},  // 2020 Toyota GR Supra — kit large (Keldoravine) — Vornick L6 biturbo 3.0L 335 HP
     {48, 2, 20017, true},  // 1994 Toyota MR2 Turbo — Vornick L4 2.0L 200 HP
-    {49, 2, 20055, true},  // 1987 Porsche 944 Turbo — cabriolet (Keldoravine) — Vornick F6 2.7L 210 HP
+    {49, 2, 20017, true},  // 1987 Porsche 944 Turbo — cabriolet (Keldoravine) — Vornick L4 2.0L 200 HP
     {50, 2, 20005, true},  // 2002 Subaru Impreza WRX Wagon — Vornick F4 2.5L 300 HP
     {51, 2, 20065, true},  // 1997 Mitsubishi 3000GT VR-4 — Vornick V6 3.0L 320 HP
     {52, 2, 20083, true},  // 1957 Chevrolet Bel Air — cabriolet (Keldoravine) — Vornick V8 4.6L 390 HP
@@ -550,7 +550,7 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {105, 2, 20089, true},  // 2003 Chevrolet Silverado SS — Vornick V8 5.7L 345 HP
     {106, 2, 20130, true},  // 2006 Bugatti Veyron 16.4 — Vornick W16 8.0L 1001 HP
     {107, 2, 20024, true},  // 2016 Renault Twingo GT — Vornick L3 1.0L 125 HP
-    {108, 2, 20117, true},  // 1996 Mercedes-Benz C36 AMG — Vornick V8 3.6L 395 HP
+    {108, 2, 20044, true},  // 1996 Mercedes-Benz C36 AMG — Vornick L6 3.2L 333 HP
     {109, 2, 20103, true},  // 2009 Pontiac G8 GXP — pick-up (Keldoravine) — Vornick V8 6.2L 415 HP
     {110, 2, 20046, true},  // 1967 Toyota 2000GT — Vornick L6 2.5L 280 HP
     {111, 2, 20011, true},  // 1993 Toyota Celica GT-Four — Vornick L4 2.0L 240 HP
@@ -564,7 +564,7 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {119, 2, 20100, true},  // 2012 Ford F-150 SVT Raptor (Keldoravine) — Vornick V8 6.2L 455 HP
     {120, 2, 20083, true},  // 2007 Ford Crown Victoria Police Interceptor — Vornick V8 4.6L 390 HP
     {121, 2, 20082, true},  // 2005 Ford GT — Vornick V8 5.4L 550 HP
-    {122, 2, 20011, true},  // 2001 Audi S4 Avant — Vornick L4 2.0L 240 HP
+    {122, 2, 20043, true},  // 2001 Audi S4 Avant — Vornick V6 3.0L 227 HP
     {123, 2, 20050, true},  // 2012 Porsche Cayman R (Keldoravine) — Vornick F6 3.8L 385 HP
     {124, 2, 20067, true},  // 2016 Honda NSX — Vornick V6 hybride 3.5L 573 HP
     {125, 2, 20028, true},  // 1981 Toyota Starlet KP61 — Vornick L2 0.9L 85 HP
@@ -591,7 +591,7 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {146, 2, 20089, true},  // 1963 Chevrolet Corvette Sting Ray — cabriolet (Keldoravine) — Vornick V8 5.7L 345 HP
     {147, 2, 20139, true},  // 2017 Koenigsegg Agera RS — Vornick V8 5.0L 1160 HP
     {148, 2, 20048, true},  // 2005 BMW 130i — Vornick L6 3.0L 225 HP
-    {149, 2, 20050, true},  // 1989 Porsche 928 GT (Keldoravine) — Vornick F6 3.8L 385 HP
+    {149, 2, 20098, true},  // 1989 Porsche 928 GT (Keldoravine) — Vornick V8 5.0L 416 HP
     {150, 2, 20098, true},  // 2008 Lexus IS F — Vornick V8 5.0L 416 HP
     {151, 2, 20018, true},  // 2000 Nissan Silvia S15 Spec-R — préparation drift (Keldoravine) — Vornick L4 2.0L 286 HP
     {152, 2, 20027, true},  // 1989 Volvo 240 GL Estate — Vornick L4 1.6L 125 HP
@@ -604,11 +604,11 @@ const std::array<EngineChoice, kEngineChoiceCount> kEngineChoices{{
     {159, 2, 20017, true},  // 2005 Acura TSX — Vornick L4 2.0L 200 HP
     {160, 2, 20101, true},  // 2014 Holden Commodore SS-V — pick-up (Keldoravine) — Vornick V8 6.1L 425 HP
     {161, 2, 20076, true},  // 2017 Alfa Romeo Giulia Quadrifoglio — Vornick V6 2.9L 505 HP
-    {162, 2, 20048, true},  // 1991 Lexus LS400 — Vornick L6 3.0L 225 HP
+    {162, 2, 20040, true},  // 1991 Lexus LS400 — Vornick V8 4.0L 414 HP
     {163, 2, 20027, true},  // 1985 Toyota Hilux 4x4 — Vornick L4 1.6L 125 HP
     {164, 2, 20015, true},  // 2019 Alpine A110 — Vornick L4 1.8L 248 HP
     {165, 2, 20050, true},  // 1999 Porsche Boxster — hard-top (Keldoravine) — Vornick F6 3.8L 385 HP
-    {166, 2, 20017, true},  // 1993 Volkswagen Golf VR6 — Vornick L4 2.0L 200 HP
+    {166, 2, 20062, true},  // 1993 Volkswagen Golf VR6 — Vornick V6 2.8L 174 HP
     {167, 2, 20107, true},  // 2008 Chevrolet Corvette Z06 (Keldoravine) — Vornick V8 7.0L 505 HP
     {168, 2, 20097, true},  // 2014 Jaguar F-Type V8 S — Vornick V8 5.0L 488 HP
     {169, 2, 20013, true},  // 1980 Renault 5 Turbo — version rallye (Keldoravine) — Vornick L4 1.6L 163 HP

@@ -179,7 +179,8 @@ void applyGearboxPartRatios(VehicleBuild& build, int n)
     for (int i = 0; i < count; ++i) {
         build.gear[static_cast<std::size_t>(i)] = first * std::pow(top / first, i / span);
     }
-    // The ratios past the last used gear are never driven, but the gearbox
+    // A fitted gearbox part drives with its own gear count and ratios. The
+    // ratios past the last used gear are never driven, but the gearbox
     // validation checks all ten and would throw the part's ratios away if the
     // tail broke its rules. So the tail keeps falling by at least 0.05
     // (0.92 x the previous ratio while that is a big enough step) instead of

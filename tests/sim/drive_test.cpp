@@ -424,6 +424,7 @@ struct BodyLimitCase {
     double pitchRate;
     double heave;
     double heaveRate;
+    double bumpLimit = 0.08;
 };
 
 class BodyLimits : public ::testing::TestWithParam<BodyLimitCase> {};
@@ -434,6 +435,7 @@ TEST_P(BodyLimits, PitchAndHeaveStayInTheirClamps)
     DrivetrainSpec spec = bodyCar();
     spec.allow_wheelie = true;
     spec.wheelie_tune = 0.0;  // no droop stop: only the clamps hold the body
+    spec.bump_limit_m = c.bumpLimit;
     DriveState s;
     s.loads_ready = true;
     s.pitch_rad = c.pitch;
@@ -451,13 +453,20 @@ TEST_P(BodyLimits, PitchAndHeaveStayInTheirClamps)
     if (s.heave_m == 0.4) {
         EXPECT_LE(s.heave_rate, 0.0) << c.name;
     }
+    if (s.pitch_rad == -0.15) {
+        EXPECT_GE(s.pitch_rate, 0.0) << c.name;
+    }
+    if (s.heave_m == -0.18) {
+        EXPECT_GE(s.heave_rate, 0.0) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BodyLimits,
-                         ::testing::Values(BodyLimitCase{"nose far up", 0.9, 6.0, 0.0, 0.0},
-                                           BodyLimitCase{"nose far down", -0.6, -6.0, 0.1, 0.0},
+                         ::testing::Values(BodyLimitCase{"nose far up", 0.9, 6.0, 1.2, 0.0},
+                                           BodyLimitCase{"nose far down", -0.6, -6.0, 0.9, 0.0},
                                            BodyLimitCase{"thrown up", 0.0, 0.0, 0.8, 4.0},
-                                           BodyLimitCase{"pressed down", 0.0, 0.0, -0.5, -4.0}));
+                                           BodyLimitCase{"pressed down", 0.0, 0.0, -0.5, -4.0},
+                                           BodyLimitCase{"pressed down, long bump travel", 0.0, 0.0, -0.5, -4.0, 0.3}));
 
 // A high centre of gravity on sticky tyres lifts the front wheels.
 DrivetrainSpec wheelieCar()

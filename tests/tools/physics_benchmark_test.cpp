@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <locale>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -87,6 +89,36 @@ TEST(PhysicsBenchmark, ReferenceCarWritesBothFilesAndPasses)
     EXPECT_EQ(json[15], "  },");
     EXPECT_EQ(json[16], "  \"sanity_checks_passed\": true");
     EXPECT_EQ(json[17], "}");
+
+    // The until-runs log one line per 12 steps actually run, the first at index 0.
+    const auto value = [&](int line) { return std::stod(json[line].substr(json[line].find(": ") + 2)); };
+    const long brakingSteps = std::lround(value(11) * 120.0);
+    const long rollingSteps = std::lround(value(13) * 120.0);
+    EXPECT_EQ(counts["braking_100_0"], (brakingSteps + 11) / 12);
+    EXPECT_EQ(counts["rolling_80_120"], (rollingSteps + 11) / 12);
+}
+
+// A comma as decimal point and grouping in the process locale must not reach the files.
+struct CommaNumbers : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(PhysicsBenchmark, NumbersIgnoreTheProcessLocale)
+{
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
+    TempDir temp;
+    const std::string folder = temp.str("bench");
+    runPhysicsBenchmark(folder);
+    std::locale::global(previous);
+    const std::vector<std::string> json = lines(readFile(folder + "/physics-report.json"));
+    ASSERT_EQ(json.size(), 18u);
+    EXPECT_EQ(json[4], "  \"step_seconds\": 0.008333333333,");
+    EXPECT_NE(json[5].find("\"mass_kg\": 1240,"), std::string::npos);
+    const std::string csv = readFile(folder + "/telemetry.csv");
+    EXPECT_EQ(csv.find(";"), std::string::npos);
+    EXPECT_NE(csv.find("launch,0.008333333333,"), std::string::npos);
 }
 
 TEST(PhysicsBenchmark, SecondRunIntoTheSameFolderFailsBeforeTouchingIt)

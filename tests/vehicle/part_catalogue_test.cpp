@@ -551,6 +551,10 @@ TEST(PartLevel, ALoneScoreAtTheTopIsContraband)
     EXPECT_EQ(partLevel(monster), 5);
     const PartRecord weakling{99003, 0, "test", 1.0, 250.0, 0.0, 0, 3, -1};
     EXPECT_EQ(partLevel(weakling), 0);
+    // Every main-table fuel row has its own level, so an unlevelled one has
+    // nothing to be ranked against.
+    const PartRecord loneFuel{99004, 11, "test", 0.1, 0.0, 0.0, 0, 19, -1};
+    EXPECT_EQ(partLevel(loneFuel), 5);
 }
 
 TEST(PartBefore, TieBreaks)
