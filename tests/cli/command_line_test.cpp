@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "FAIL: Le test graphique exige --data-dir vers un dossier de test neuf.\n"},
         CliCase{"smoke test on a used data folder", {"--smoke-test", "--data-dir", "used"}, 1, "",
                 "FAIL: Le test graphique exige --data-dir vers un dossier de test neuf.\n"},
+        CliCase{"physics benchmark into a fresh folder", {"--physics-benchmark-dir", "bench", "--no-audio"}, 0, "", ""},
+        CliCase{"physics benchmark into an existing folder", {"--physics-benchmark-dir", "used"}, 1, "",
+                "FAIL: Choisissez un nouveau dossier de mesure : aucun fichier existant ne sera remplacé.\n"},
         CliCase{"a tool flag as a value still selects the FAIL form", {"--data-dir", "--smoke-test", "-x"}, 1, "",
                 "FAIL: Argument inconnu : -x\n"}),
     [](const testing::TestParamInfo<CliCase>& info) {

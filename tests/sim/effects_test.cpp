@@ -294,6 +294,35 @@ TEST(Particles, MotionScrollAndFall)
     EXPECT_TRUE(e.particles.empty());
 }
 
+TEST(Particles, RemovedOutsideTheAreaOrWhenExpired)
+{
+    const struct {
+        double x, y, age;
+        bool kept;
+    } cases[] = {{-119.0, 300.0, 0.0, true},  {-121.0, 300.0, 0.0, false}, {300.0, -119.0, 0.0, true},
+                 {300.0, -121.0, 0.0, false}, {300.0, 819.0, 0.0, true},   {300.0, 821.0, 0.0, false},
+                 {2000.0, 300.0, 0.0, true},  {300.0, 300.0, 0.999, false}};
+    EffectsState e;
+    for (const auto& c : cases) {
+        Particle p;
+        p.x = c.x;
+        p.y = c.y;
+        p.age_s = c.age;
+        p.lifetime_s = 1.0;
+        e.particles.append(p);
+    }
+    updateEffects(e, DriveState{}, layoutCar(1), DriveInput{}, anchorsWith(0), 0.0, 0.001, false);
+    std::size_t next = 0;
+    for (const auto& c : cases) {
+        if (!c.kept) continue;
+        ASSERT_LT(next, e.particles.size());
+        EXPECT_EQ(e.particles[next].x, c.x);  // survivors keep their order
+        EXPECT_EQ(e.particles[next].y, c.y);
+        ++next;
+    }
+    EXPECT_EQ(e.particles.size(), next);
+}
+
 TEST(Particles, ZeroFrameChangesNothing)
 {
     EffectsState e;

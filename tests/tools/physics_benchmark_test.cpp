@@ -183,9 +183,16 @@ DrivetrainSpec lowRedline()
     return car;
 }
 
-class Anomaly : public ::testing::TestWithParam<AnomalyCase> {};
+DrivetrainSpec revsPastTheLimiter()
+{
+    DrivetrainSpec car;
+    car.launch_rpm = 9000.0;  // the engine never drops below 9000 rpm under throttle
+    return car;
+}
 
-TEST_P(Anomaly, FailsAfterWritingBothReports)
+class PhysicsBenchmarkAnomaly : public ::testing::TestWithParam<AnomalyCase> {};
+
+TEST_P(PhysicsBenchmarkAnomaly, FailsAfterWritingBothReports)
 {
     TempDir temp;
     const std::string folder = temp.str("bench");
@@ -196,8 +203,9 @@ TEST_P(Anomaly, FailsAfterWritingBothReports)
     EXPECT_FALSE(readFile(folder + "/telemetry.csv").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cars, Anomaly,
-                         ::testing::Values(AnomalyCase{"draggy", draggy()}, AnomalyCase{"low redline", lowRedline()}));
+INSTANTIATE_TEST_SUITE_P(Cars, PhysicsBenchmarkAnomaly,
+                         ::testing::Values(AnomalyCase{"draggy", draggy()}, AnomalyCase{"low redline", lowRedline()},
+                                           AnomalyCase{"past the limiter", revsPastTheLimiter()}));
 
 } // namespace
 } // namespace korvane
