@@ -89,11 +89,29 @@ bool replaceFile(const std::string& source, const std::string& target, std::stri
     return true;
 }
 
+bool copyFileAtomically(const std::string& source, const std::string& target, std::error_code& ec)
+{
+    // A plain copy killed halfway would leave a torn .bak, the very file a
+    // player falls back on.
+    const std::string temporary = target + ".tmp";
+    fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
+    if (ec) return false;
+    if (const int err = syncPath(temporary, O_RDONLY); err != 0) {
+        ec = std::error_code(err, std::generic_category());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    return true;
+}
+
 bool backupFile(const std::string& path, std::string& error)
 {
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;
-    fs::copy_file(path, path + ".bak", fs::copy_options::overwrite_existing, ec);
+    copyFileAtomically(path, path + ".bak", ec);
     if (ec) {
         error = "Sauvegarde de sécurité impossible : " + ec.message();
         return false;

@@ -4,6 +4,7 @@
 // with a French error text; none throws.
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace korvane {
 
@@ -16,6 +17,10 @@ bool backupFile(const std::string& path, std::string& error);
 // The per-car protocol: path + ".pending", then .bak and replace, skipping
 // both when the content did not change.
 bool writeWithPending(const std::string& path, std::string_view text, std::string& error);
+
+// Copies source to target through target + ".tmp" and a rename, so target
+// is always either its old content or a complete copy.
+bool copyFileAtomically(const std::string& source, const std::string& target, std::error_code& ec);
 
 // Whole file as bytes; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& bytes);

@@ -1,6 +1,7 @@
 #include "storage/saved_configurations.h"
 
 #include "storage/build_file.h"
+#include "storage/safe_write.h"
 #include "vehicle/vehicle_catalogue.h"
 
 #include <algorithm>
@@ -54,8 +55,7 @@ bool writeSavedConfiguration(const std::string& carsFolder, int number, const Ve
     const std::string path = savedConfigurationPath(carsFolder, number);
     std::error_code ec;
     if (fs::exists(path, ec)) {
-        fs::copy_file(path, path + ".bak", fs::copy_options::overwrite_existing, ec);
-        if (ec) {
+        if (!copyFileAtomically(path, path + ".bak", ec)) {
             // This message has always been written without accents.
             error = "Sauvegarde de securite impossible : " + ec.message();
             return false;
