@@ -105,25 +105,11 @@ bool writeInventory(const std::string& path, const GarageInventory& inventory, s
             return false;
         }
     }
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) {
-        std::error_code ec;
-        fs::create_directories(parent, ec);
-        if (ec) {
-            error = ec.message();
-            return false;
-        }
-    }
+    if (!createParentFolder(path, error)) return false;
     const std::string pending = path + ".pending";
-    {
-        std::ofstream out(pending, std::ios::binary | std::ios::trunc);
-        const std::string text = inventoryText(inventory);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            error = "Écriture de l'inventaire impossible.";
-            return false;
-        }
+    if (writeBytes(pending, inventoryText(inventory)) != WriteOutcome::Written) {
+        error = "Écriture de l'inventaire impossible.";
+        return false;
     }
     if (!backupFile(path, error)) return false;
     return replaceFile(pending, path, error);

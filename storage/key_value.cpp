@@ -46,16 +46,28 @@ KeyValueMap readKeyValueFile(const std::string& path)
     return map;
 }
 
-bool parseInt32(const std::string& text, std::int32_t& out)
+namespace {
+
+// Where from_chars should start: after leading white space and one optional
+// "+" (from_chars takes only "-"). Null for "+-", which no number spells.
+const char* numberStart(const std::string& text)
 {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     if (i < text.size() && text[i] == '+') {
         ++i;
-        if (i < text.size() && text[i] == '-') return false;
+        if (i < text.size() && text[i] == '-') return nullptr;
     }
-    const char* first = text.data() + i;
+    return text.data() + i;
+}
+
+} // namespace
+
+bool parseInt32(const std::string& text, std::int32_t& out)
+{
+    const char* first = numberStart(text);
     const char* last = text.data() + text.size();
+    if (!first) return false;
     long long value = 0;
     auto [ptr, ec] = std::from_chars(first, last, value, 10);
     if (ec != std::errc() || ptr != last) return false;
@@ -67,14 +79,9 @@ bool parseInt32(const std::string& text, std::int32_t& out)
 
 bool parseFiniteDouble(const std::string& text, double& out)
 {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i < text.size() && text[i] == '+') {
-        ++i;
-        if (i < text.size() && text[i] == '-') return false;
-    }
-    const char* first = text.data() + i;
+    const char* first = numberStart(text);
     const char* last = text.data() + text.size();
+    if (!first) return false;
     double value = 0.0;
     // from_chars reads plain decimal and exponent forms only, whatever the locale.
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);

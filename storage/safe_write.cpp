@@ -41,30 +41,41 @@ bool readWholeFile(const std::string& path, std::string& bytes)
     return !in.bad();
 }
 
-bool writeTextFile(const std::string& path, std::string_view text, std::string& error)
+bool createParentFolder(const std::string& path, std::string& error)
 {
     const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) {
-        std::error_code ec;
-        fs::create_directories(parent, ec);
-        if (ec) {
-            error = ec.message();
-            return false;
-        }
+    if (parent.empty()) return true;
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
     }
+    return true;
+}
+
+WriteOutcome writeBytes(const std::string& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return WriteOutcome::NotOpened;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return out ? WriteOutcome::Written : WriteOutcome::Interrupted;
+}
+
+bool writeTextFile(const std::string& path, std::string_view text, std::string& error)
+{
+    if (!createParentFolder(path, error)) return false;
     const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "Impossible d'ouvrir le fichier de réglages.";
-            return false;
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            error = "Écriture des réglages interrompue.";
-            return false;
-        }
+    switch (writeBytes(temporary, text)) {
+    case WriteOutcome::NotOpened:
+        error = "Impossible d'ouvrir le fichier de réglages.";
+        return false;
+    case WriteOutcome::Interrupted:
+        error = "Écriture des réglages interrompue.";
+        return false;
+    case WriteOutcome::Written:
+        break;
     }
     return replaceFile(temporary, path, error);
 }

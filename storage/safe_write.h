@@ -22,6 +22,13 @@ bool writeWithPending(const std::string& path, std::string_view text, std::strin
 // is always either its old content or a complete copy.
 bool copyFileAtomically(const std::string& source, const std::string& target, std::error_code& ec);
 
+// Creates the parent folder of path with its missing parents; on failure
+// the error is the system's description.
+bool createParentFolder(const std::string& path, std::string& error);
+enum class WriteOutcome { Written, NotOpened, Interrupted };
+// Writes bytes to path (truncating, no newline translation) and flushes.
+WriteOutcome writeBytes(const std::string& path, std::string_view bytes);
+
 // Whole file as bytes; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& bytes);
 
