@@ -98,6 +98,12 @@ void App::initialise()
         if (!applyDisplaySettings(fallback)) throw std::runtime_error(kSurfaceError);
     }
     statusLine_.clear();
+    // A blank frame lets the driver adopt the window's new size before the
+    // first real frame is drawn.
+    renderer_->beginWindow(window_->framebufferWidth(), window_->framebufferHeight(), window_->width(),
+                           window_->height());
+    renderer_->clear(kBlack);
+    window_->present();
 
     // 15.
     settingsEditing_ = settings_;

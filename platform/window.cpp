@@ -127,7 +127,16 @@ bool Window::enterFullscreen(int width, int height)
     if (!SDL_GetClosestDisplayMode(currentMonitor(), &wanted, &closest)) return false;
     if (!fullscreen() && !borderless_) windowedGeometry_ = position();
     if (SDL_SetWindowDisplayMode(window_, &closest) != 0) return false;
-    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    // Without a window manager nobody resizes a fullscreen window: cover the
+    // monitor ourselves first, as a window manager would.
+    const IntRect monitor = monitorBounds();
+    SDL_SetWindowPosition(window_, monitor.x, monitor.y);
+    SDL_SetWindowSize(window_, closest.w, closest.h);
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowSize(window_, windowedGeometry_.width, windowedGeometry_.height);
+        SDL_SetWindowPosition(window_, windowedGeometry_.x, windowedGeometry_.y);
+        return false;
+    }
     return fullscreen();
 }
 
@@ -135,6 +144,8 @@ void Window::leaveFullscreen()
 {
     if (!fullscreen()) return;
     SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, windowedGeometry_.width, windowedGeometry_.height);
+    SDL_SetWindowPosition(window_, windowedGeometry_.x, windowedGeometry_.y);
 }
 
 bool Window::fullscreen() const
@@ -221,6 +232,8 @@ void Window::pollEvents()
         }
     }
 }
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
 
 void Window::endFrame()
 {

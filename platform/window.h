@@ -105,6 +105,8 @@ public:
 
     // Clears the frame's input edges and reads every pending event.
     void pollEvents();
+    // Shows the back buffer; nothing else.
+    void present();
     // Presents, waits for the target frame rate, then polls events.
     void endFrame();
 
