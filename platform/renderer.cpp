@@ -81,6 +81,7 @@ GLuint createTexture(int width, int height, const void* pixels, TextureFilter fi
         glDeleteTextures(1, &id);
         return 0;
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     applyFilter(id, filter);
