@@ -234,3 +234,89 @@ TEST(AppShell, UncreatableCaptureFolderEndsTheProgram)
     EXPECT_THROW(app.run(), std::runtime_error);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
+
+namespace {
+
+struct DisplayCase {
+    const char* name;
+    std::string settings;
+    bool borderless;
+    bool fullscreen;
+    int windowW, windowH;
+    int targetW, targetH;
+    int fps;
+    bool vsync;
+};
+
+class AppDisplayCases : public testing::TestWithParam<DisplayCase> {};
+
+} // namespace
+
+// The settings file's display choice reaches the window (monitor: Xvfb's one
+// 1920 × 1080 mode, no window manager, so no frame).
+TEST_P(AppDisplayCases, StartupAppliesTheSettingsFile)
+{
+    const DisplayCase& c = GetParam();
+    TempDir dir;
+    writeFile(dir.str("data/settings.ini"), c.settings);
+    App app(optionsIn(dir, kAssets));
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    pushKey(SDL_SCANCODE_LCTRL);
+    pushKey(SDL_SCANCODE_Q);
+    EXPECT_EQ(app.run(), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    Window& w = *app.window();
+    EXPECT_EQ(w.borderless(), c.borderless);
+    EXPECT_EQ(w.fullscreen(), c.fullscreen);
+    EXPECT_EQ(w.width(), c.windowW);
+    EXPECT_EQ(w.height(), c.windowH);
+    EXPECT_EQ(app.renderTarget().width(), c.targetW);
+    EXPECT_EQ(app.renderTarget().height(), c.targetH);
+    EXPECT_EQ(app.settings().width, c.targetW);
+    EXPECT_EQ(w.clock().targetFps(), c.fps);
+    EXPECT_EQ(w.vsyncRequested(), c.vsync);
+    EXPECT_EQ(app.settingsEditing(), app.settings());
+    EXPECT_TRUE(app.statusLine().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AppDisplayCases,
+    testing::Values(
+        DisplayCase{"defaults", "", false, false, 1280, 720, 1280, 720, 120, true},
+        DisplayCase{"borderless", "mode=borderless\nwidth=1280\nheight=720\n", true, false, 1920, 1080, 1280, 720, 120,
+                    true},
+        DisplayCase{"fullscreen_snaps_to_the_only_mode", "mode=fullscreen\nwidth=1280\nheight=720\n", false, true,
+                    1920, 1080, 1920, 1080, 120, true},
+        DisplayCase{"windowed_too_large_snaps_to_what_fits", "mode=windowed\nwidth=3840\nheight=2160\n", false, false,
+                    1920, 1080, 1920, 1080, 120, true},
+        DisplayCase{"uncapped_with_vsync_off", "width=1600\nheight=900\nfps=0\nvsync=0\n", false, false, 1600, 900,
+                    1600, 900, 0, false}),
+    [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+
+TEST(AppShell, FpsCounterDrawsInTheCorner)
+{
+    TempDir dir;
+    writeFile(dir.str("data/settings.ini"), "width=1280\nheight=720\nshow_fps=1\nfps=0\n");
+    LaunchOptions options = optionsIn(dir, kAssets);
+    options.captureDir = dir.str("captures");
+    App app(std::move(options));
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    pushKey(SDL_SCANCODE_F12);
+    pushKey(SDL_SCANCODE_LCTRL);
+    pushKey(SDL_SCANCODE_Q);
+    EXPECT_EQ(app.run(), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    const auto shot = loadImagePng(dir.str("captures/capture-000000.png"));
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 1280);
+    int accent = 0;
+    int outside = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 1000; x < 1280; ++x) {
+            if (shot->pixel(x, y) != kAccent) continue;
+            const bool inBox = x >= 1121 && x < 1272 && y >= 691 && y < 715;
+            (inBox ? accent : outside)++;
+        }
+    EXPECT_GT(accent, 20);  // "0 FPS" in the accent colour, inside its box
+    EXPECT_EQ(outside, 0);
+}

@@ -81,8 +81,15 @@ TEST(GameExecutable, RunsFramesUntilTheWindowIsClosed)
     while (!catchesTerm(child.pid) && stillRunning(child.pid)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(stillRunning(child.pid)) << "the game ended by itself";
-    // SIGTERM reaches the game as the window's close request.
+    // SIGTERM reaches the game as the window's close request. A game stuck
+    // (a message box waiting for a click, say) is killed rather than hanging ctest.
     kill(child.pid, SIGTERM);
+    for (int i = 0; i < 1500 && stillRunning(child.pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (stillRunning(child.pid)) {
+        kill(child.pid, SIGKILL);
+        waitExit(child.pid);
+        FAIL() << "the game did not close";
+    }
     EXPECT_EQ(waitExit(child.pid), 0);
 }
 
