@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace korvane {
@@ -13,6 +14,15 @@ Window::Window(const WindowConfig& config)
     // Library chatter limited to warnings.
     SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(kWindowOpenError);
+    // With no display SDL falls back to drivers that show nothing; a game
+    // running invisibly is worse than saying the window could not open.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(wanted && std::strcmp(wanted, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(kWindowOpenError);
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -178,9 +188,12 @@ IntRect Window::monitorUsableArea() const
 
 FrameBorders Window::frameBorders() const
 {
+    // An undecorated window has no frame to measure: answer with the frame it
+    // had when it last was decorated.
     FrameBorders b;
-    if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) return FrameBorders{};
-    return b;
+    if (decorated() && !fullscreen() && SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) == 0)
+        lastFrame_ = b;
+    return lastFrame_;
 }
 
 std::vector<VideoMode> Window::videoModes() const
