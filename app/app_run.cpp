@@ -7,6 +7,7 @@ namespace korvane {
 int App::run()
 {
     initialise();
+    window_->clock().restart();
     window_->pollEvents();
     while (!window_->closeRequested() && !quit_) {
         const double dt = frameStep(options_.smokeTest, frameCounter_, window_->clock().frameTime());
