@@ -67,6 +67,13 @@ TEST(Image, DrawScalesWithNearestSamplingAndClips)
     EXPECT_EQ(dst.pixel(5, 1), kBlue);
     EXPECT_EQ(dst.pixel(6, 0), kTransparent);
     EXPECT_EQ(dst.pixel(0, 2), kTransparent);
+    // Mirrored: blue first.
+    Image mirrored = blankImage(4, 1, kTransparent);
+    drawImage(mirrored, src, Rect{0, 0, -2, 1}, Rect{0, 0, 4, 1});
+    EXPECT_EQ(mirrored.pixel(0, 0), kBlue);
+    EXPECT_EQ(mirrored.pixel(1, 0), kBlue);
+    EXPECT_EQ(mirrored.pixel(2, 0), kRed);
+    EXPECT_EQ(mirrored.pixel(3, 0), kRed);
 }
 
 TEST(Image, DrawBlendsStraightAlphaWithTint)
