@@ -88,6 +88,15 @@ TEST_F(WindowTest, WindowedBorderlessFullscreenWindowed)
     EXPECT_EQ(window->height(), 540);
 }
 
+TEST_F(WindowTest, MinimumSizeHolds)
+{
+    window->setMinimumSize(800, 450);
+    window->setSize(400, 300);
+    settle();
+    EXPECT_EQ(window->width(), 800);
+    EXPECT_EQ(window->height(), 450);
+}
+
 TEST_F(WindowTest, FullscreenLargerThanAnyModeIsRefused)
 {
     EXPECT_FALSE(window->enterFullscreen(7680, 4320));
@@ -118,6 +127,8 @@ TEST_F(WindowTest, TargetFrameRateSetsFramePeriod)
     for (int i = 0; i < 3; ++i) window->endFrame();
     // The wait never ends early: a 50 fps frame lasts at least 20 ms.
     EXPECT_GE(window->clock().frameTime(), 0.02);
+    EXPECT_GT(window->clock().fps(), 0);
+    EXPECT_LE(window->clock().fps(), 50);
     window->clock().setTargetFps(0);
     EXPECT_EQ(window->clock().targetFps(), 0);
 }
