@@ -81,6 +81,10 @@ public:
     // Returns the exit code. Start-up failures throw with the player's message.
     int run();
 
+    // The pieces run() strings together, public so a caller can drive frames
+    // one at a time.
+    void initialise();
+    void shutdown();
     void drawFrame();
     // F12: screenshot of the window under name in the capture folder.
     void captureFrame(const std::string& name);
@@ -117,8 +121,6 @@ public:
     const RenderTarget& renderTarget() const { return renderTarget_; }
 
 private:
-    void initialise();
-    void shutdown();
     void releaseResources();
     void drawScreen();
     void drawTooltip();

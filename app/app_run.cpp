@@ -32,6 +32,14 @@ void App::controls(double dt)
         quit_ = true;
         return;
     }
+    // 8. The FPS counter; the customization screens and the garage use F-keys
+    // for their own groups.
+    const bool fKeysTaken =
+        screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect || screen_ == Screen::Garage;
+    if (input.keyPressed(Key::F3) && !fKeysTaken) {
+        settings_.show_fps = !settings_.show_fps;
+        settingsEditing_.show_fps = settings_.show_fps;
+    }
 }
 
 void App::finishFrame()

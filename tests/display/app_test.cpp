@@ -320,3 +320,58 @@ TEST(AppShell, FpsCounterDrawsInTheCorner)
     EXPECT_GT(accent, 20);  // "0 FPS" in the accent colour, inside its box
     EXPECT_EQ(outside, 0);
 }
+
+TEST(AppShell, F3TogglesTheFpsCounterExceptWhereFKeysAreTaken)
+{
+    struct Case {
+        Screen screen;
+        bool toggles;
+    };
+    const Case cases[] = {{Screen::Menu, true},          {Screen::FreeDrive, true},
+                          {Screen::Showroom, true},      {Screen::Garage, false},
+                          {Screen::Customization, false}, {Screen::CustomizationDirect, false}};
+    TempDir dir;
+    LaunchOptions options = optionsIn(dir, kAssets);
+    options.safeMode = true;  // counter hidden
+    App app(std::move(options));
+    app.initialise();
+    for (const Case& c : cases) {
+        app.setScreen(c.screen);
+        pushKey(SDL_SCANCODE_F3);
+        app.window()->pollEvents();
+        app.controls(0.016);
+        EXPECT_EQ(app.settings().show_fps, c.toggles) << screenName(c.screen);
+        EXPECT_EQ(app.settingsEditing().show_fps, c.toggles) << screenName(c.screen);
+        if (app.settings().show_fps) {  // F3 again hides it
+            SDL_Event up{};
+            up.type = SDL_KEYUP;
+            up.key.keysym.scancode = SDL_SCANCODE_F3;
+            SDL_PushEvent(&up);
+            pushKey(SDL_SCANCODE_F3);
+            app.window()->pollEvents();
+            app.controls(0.016);
+            EXPECT_FALSE(app.settings().show_fps);
+        }
+        SDL_Event up{};
+        up.type = SDL_KEYUP;
+        up.key.keysym.scancode = SDL_SCANCODE_F3;
+        SDL_PushEvent(&up);
+        app.window()->pollEvents();
+    }
+}
+
+TEST(AppShell, ControlQEndsTheFrameBeforeOtherKeys)
+{
+    TempDir dir;
+    LaunchOptions options = optionsIn(dir, kAssets);
+    options.safeMode = true;
+    App app(std::move(options));
+    app.initialise();
+    pushKey(SDL_SCANCODE_RCTRL);
+    pushKey(SDL_SCANCODE_Q);
+    pushKey(SDL_SCANCODE_F3);
+    app.window()->pollEvents();
+    app.controls(0.016);
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_FALSE(app.settings().show_fps);
+}
