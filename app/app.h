@@ -99,6 +99,17 @@ public:
     void snapResolution(SettingsRecord& record);
     std::optional<Resolution> largestWindowClientSize() const;
     bool applyDisplaySettings(const SettingsRecord& record);
+    // The safe display-change protocol: a change applies at once and is
+    // reverted unless confirmed within 15 s.
+    void requestDisplayChange();
+    void confirmDisplayChange();
+    void revertDisplayChange();
+    // Windowed 960 × 540 at 60 fps, applied without saving.
+    void applyFallbackDisplay();
+    bool confirmationPending() const { return confirmationPending_; }
+    double confirmationDeadline() const { return confirmationDeadline_; }
+    void setConfirmationDeadline(double seconds) { confirmationDeadline_ = seconds; }
+    bool settingsOverlayOpen() const { return settingsOverlayOpen_; }
 
     // State read by screens, tests and later parts of the game.
     Screen screen() const { return screen_; }
@@ -106,6 +117,7 @@ public:
     const LaunchOptions& options() const { return options_; }
     const SettingsRecord& settings() const { return settings_; }
     const SettingsRecord& settingsEditing() const { return settingsEditing_; }
+    SettingsRecord& settingsEditing() { return settingsEditing_; }
     const VehicleBuild& activeBuild() const { return activeBuild_; }
     StatusLine& statusLine() { return statusLine_; }
     DeferredAction& deferredAction() { return deferred_; }
@@ -145,6 +157,7 @@ private:
 
     bool settingsOverlayOpen_ = false;
     bool confirmationPending_ = false;
+    double confirmationDeadline_ = 0;  // monotonic seconds
     std::optional<Resolution> largestClient_;
     Vec2 layoutMouse_;
     bool sceneInputEnabled_ = true;

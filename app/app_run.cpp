@@ -32,6 +32,8 @@ void App::controls(double dt)
         quit_ = true;
         return;
     }
+    // 7. An unconfirmed display change runs out.
+    if (confirmationPending_ && monotonicSeconds() >= confirmationDeadline_) revertDisplayChange();
     // 8. The FPS counter; the customization screens and the garage use F-keys
     // for their own groups.
     const bool fKeysTaken =
@@ -55,8 +57,15 @@ void App::finishFrame()
 
 void App::shutdown()
 {
-    // Nothing can be pending yet: the display-change protocol, saving the
-    // active car and last-session.txt arrive with their own parts.
+    // 1. Quitting never keeps an unconfirmed display change.
+    if (confirmationPending_ && window_) {
+        applyDisplaySettings(settingsPrevious_);
+        confirmationPending_ = false;
+        settings_ = settingsPrevious_;
+        statusLine_.set("Réglages précédents restaurés.");
+    }
+    // Saving the active car and writing last-session.txt come with the
+    // garage files and the session summary.
 }
 
 } // namespace korvane
