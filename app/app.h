@@ -23,6 +23,7 @@
 
 namespace korvane {
 
+
 enum class Screen : std::int32_t {
     Menu = 0,
     CustomizationDirect = 1,
@@ -139,6 +140,10 @@ public:
     // Returns the exit code. Start-up failures throw with the player's message.
     int run();
 
+    // The pieces run() strings together, public so a caller can drive frames
+    // one at a time.
+    void initialise();
+    void shutdown();
     void drawFrame();
     // F12: screenshot of the window under name in the capture folder.
     void captureFrame(const std::string& name);
@@ -153,6 +158,17 @@ public:
     void snapResolution(SettingsRecord& record);
     std::optional<Resolution> largestWindowClientSize() const;
     bool applyDisplaySettings(const SettingsRecord& record);
+    // The safe display-change protocol: a change applies at once and is
+    // reverted unless confirmed within 15 s.
+    void requestDisplayChange();
+    void confirmDisplayChange();
+    void revertDisplayChange();
+    // Windowed 960 × 540 at 60 fps, applied without saving.
+    void applyFallbackDisplay();
+    bool confirmationPending() const { return confirmationPending_; }
+    double confirmationDeadline() const { return confirmationDeadline_; }
+    void setConfirmationDeadline(double seconds) { confirmationDeadline_ = seconds; }
+    bool settingsOverlayOpen() const { return settingsOverlayOpen_; }
 
     // State read by screens, tests and later parts of the game.
     Screen screen() const { return screen_; }
@@ -160,6 +176,7 @@ public:
     const LaunchOptions& options() const { return options_; }
     const SettingsRecord& settings() const { return settings_; }
     const SettingsRecord& settingsEditing() const { return settingsEditing_; }
+    SettingsRecord& settingsEditing() { return settingsEditing_; }
     const VehicleBuild& activeBuild() const { return activeBuild_; }
     StatusLine& statusLine() { return statusLine_; }
     DeferredAction& deferredAction() { return deferred_; }
@@ -189,6 +206,7 @@ public:
     // Start-up steps 3 to 5: profile, garage inventory, car files, drivetrain.
     void loadPlayerData();
 
+
     StorageRoot storageRoot() const { return StorageRoot{options_.dataDir}; }
     bool activeCarOwned() const;
     const GarageInventory& inventory() const { return inventory_; }
@@ -205,8 +223,6 @@ private:
     void stopGarageEngine();
     void openGarageFirstPage();
 
-    void initialise();
-    void shutdown();
     void releaseResources();
     void drawScreen();
     void drawTooltip();
@@ -231,6 +247,7 @@ private:
 
     bool settingsOverlayOpen_ = false;
     bool confirmationPending_ = false;
+    double confirmationDeadline_ = 0;  // monotonic seconds
     std::optional<Resolution> largestClient_;
     Vec2 layoutMouse_;
     bool sceneInputEnabled_ = true;

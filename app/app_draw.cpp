@@ -15,8 +15,10 @@ void App::drawFrame()
 {
     if (!window_ || !renderer_ || !renderTarget_.valid()) return;
     Renderer& r = *renderer_;
-    const float windowW = float(window_->width());
-    const float windowH = float(window_->height());
+    // The window is created without high-DPI scaling, so its drawable and its
+    // logical size agree; right after a resize the drawable is the truth.
+    const float windowW = float(window_->framebufferWidth());
+    const float windowH = float(window_->framebufferHeight());
     const float surfaceW = float(renderTarget_.width());
     const float surfaceH = float(renderTarget_.height());
 

@@ -7,6 +7,7 @@ namespace korvane {
 int App::run()
 {
     initialise();
+    window_->clock().restart();
     window_->pollEvents();
     while (!window_->closeRequested() && !quit_) {
         const double dt = frameStep(options_.smokeTest, frameCounter_, window_->clock().frameTime());
@@ -31,6 +32,16 @@ void App::controls(double dt)
         quit_ = true;
         return;
     }
+    // 7. An unconfirmed display change runs out.
+    if (confirmationPending_ && monotonicSeconds() >= confirmationDeadline_) revertDisplayChange();
+    // 8. The FPS counter; the customization screens and the garage use F-keys
+    // for their own groups.
+    const bool fKeysTaken =
+        screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect || screen_ == Screen::Garage;
+    if (input.keyPressed(Key::F3) && !fKeysTaken) {
+        settings_.show_fps = !settings_.show_fps;
+        settingsEditing_.show_fps = settings_.show_fps;
+    }
 }
 
 void App::finishFrame()
@@ -46,10 +57,16 @@ void App::finishFrame()
 
 void App::shutdown()
 {
+    // 1. Quitting never keeps an unconfirmed display change.
+    if (confirmationPending_ && window_) {
+        applyDisplaySettings(settingsPrevious_);
+        confirmationPending_ = false;
+        settings_ = settingsPrevious_;
+        statusLine_.set("Réglages précédents restaurés.");
+    }
+    // 2.
     saveActiveCar();  // its result does not matter here
-
-    // Nothing can be pending yet: the display-change protocol, saving the
-    // active car and last-session.txt arrive with their own parts.
+    // last-session.txt comes with the session summary.
 }
 
 } // namespace korvane

@@ -14,6 +14,14 @@ double monotonicSeconds()
 
 FrameClock::FrameClock() : frameStart_(monotonicSeconds()) {}
 
+void FrameClock::restart()
+{
+    frameStart_ = monotonicSeconds();
+    frameTime_ = 0;
+    historyCount_ = 0;
+    historyNext_ = 0;
+}
+
 void FrameClock::endFrame()
 {
     if (targetFps_ > 0) {

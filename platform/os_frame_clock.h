@@ -16,6 +16,9 @@ public:
     void setTargetFps(int fps) { targetFps_ = fps > 0 ? fps : 0; }
     int targetFps() const { return targetFps_; }
 
+    // Starts timing afresh (the loading before the first frame is no frame).
+    void restart();
+
     // Called once per frame after presenting: waits out the rest of the
     // frame period, then records the frame's duration.
     void endFrame();

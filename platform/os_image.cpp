@@ -122,15 +122,20 @@ void drawImage(Image& dst, const Image& src, Rect source, Rect dest, Color tint)
     const int y0 = std::max(0, static_cast<int>(std::floor(dest.y)));
     const int x1 = std::min(dst.width, static_cast<int>(std::ceil(dest.x + dest.width)));
     const int y1 = std::min(dst.height, static_cast<int>(std::ceil(dest.y + dest.height)));
-    const float sx = source.width / dest.width;
-    const float sy = source.height / dest.height;
+    // A negative source width or height mirrors the same region.
+    const bool flipX = source.width < 0;
+    const bool flipY = source.height < 0;
+    const float sx = std::abs(source.width) / dest.width;
+    const float sy = std::abs(source.height) / dest.height;
     for (int y = y0; y < y1; ++y) {
         // Sample at the destination pixel's centre.
-        const float v = source.y + (y + 0.5f - dest.y) * sy;
+        const float dy = (y + 0.5f - dest.y) * sy;
+        const float v = flipY ? source.y + std::abs(source.height) - dy : source.y + dy;
         const int srcY = static_cast<int>(std::floor(v));
         if (srcY < 0 || srcY >= src.height) continue;
         for (int x = x0; x < x1; ++x) {
-            const float u = source.x + (x + 0.5f - dest.x) * sx;
+            const float dx = (x + 0.5f - dest.x) * sx;
+            const float u = flipX ? source.x + std::abs(source.width) - dx : source.x + dx;
             const int srcX = static_cast<int>(std::floor(u));
             if (srcX < 0 || srcX >= src.width) continue;
             const Color s = src.pixel(srcX, srcY);

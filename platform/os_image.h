@@ -35,7 +35,8 @@ bool exportImagePng(const Image& image, const std::string& path);
 
 // Draws src's source rectangle into dst's destination rectangle, scaled
 // with nearest sampling (pixel art stays crisp), tinted, and blended over
-// dst with straight alpha. Parts outside either image are clipped.
+// dst with straight alpha. Parts outside either image are clipped. A
+// negative source width or height mirrors the same region.
 void drawImage(Image& dst, const Image& src, Rect source, Rect dest, Color tint = kWhite);
 
 // Smallest rectangle holding every pixel whose alpha is above

@@ -12,7 +12,8 @@ namespace korvane {
 
 namespace {
 
-constexpr int kBatchVertices = 6 * 16384;
+// Indices are 16-bit: a batch holds at most 65536 vertices.
+constexpr int kBatchVertices = 65536;
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;
@@ -80,6 +81,7 @@ GLuint createTexture(int width, int height, const void* pixels, TextureFilter fi
         glDeleteTextures(1, &id);
         return 0;
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     applyFilter(id, filter);
@@ -223,7 +225,8 @@ Renderer::Renderer()
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, kBatchVertices * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    glGenBuffers(1, &ebo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
@@ -232,11 +235,13 @@ Renderer::Renderer()
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
     vertices_.reserve(kBatchVertices);
+    indices_.reserve(kBatchVertices * 3 / 2);
     white_ = Texture(blankImage(1, 1, kWhite));
 }
 
 Renderer::~Renderer()
 {
+    glDeleteBuffers(1, &ebo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteProgram(program_);
@@ -354,6 +359,18 @@ void Renderer::use(unsigned texture, int vertexCount)
     batchBlend_ = blend_;
 }
 
+void Renderer::quadIndices()
+{
+    const auto base = static_cast<std::uint16_t>(vertices_.size() - 4);
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<std::uint16_t>(base + k));
+}
+
+void Renderer::triangleIndices()
+{
+    const auto base = static_cast<std::uint16_t>(vertices_.size() - 3);
+    for (int k : {0, 1, 2}) indices_.push_back(static_cast<std::uint16_t>(base + k));
+}
+
 void Renderer::emit(float x, float y, float u, float v, Color color)
 {
     const Affine& m = matrix_;
@@ -366,9 +383,11 @@ void Renderer::flush()
     glUseProgram(program_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Orphan the buffer so the driver need not wait for the previous draw.
-    glBufferData(GL_ARRAY_BUFFER, kBatchVertices * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, vertices_.size() * sizeof(Vertex), vertices_.data());
+    // A fresh store of exactly this batch: the driver need not wait for the
+    // previous draw that still reads the old one.
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint16_t), indices_.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     if (batchBlend_ == BlendMode::Alpha)
@@ -376,15 +395,16 @@ void Renderer::flush()
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
     glBlendEquation(GL_FUNC_ADD);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
     vertices_.clear();
+    indices_.clear();
 }
 
 void Renderer::drawTexture(const Texture& texture, Rect source, Rect dest, Vec2 origin, float rotation, Color tint)
 {
     if (!texture.valid()) return;
-    use(texture.id(), 6);
+    use(texture.id(), 4);
     const float tw = float(texture.width());
     const float th = float(texture.height());
     // A negative width or height mirrors the same region.
@@ -415,7 +435,8 @@ void Renderer::drawTexture(const Texture& texture, Rect source, Rect dest, Vec2 
     }
     const float us[4] = {u0, u1, u1, u0};
     const float vs[4] = {v0, v0, v1, v1};
-    for (int i : {0, 1, 2, 0, 2, 3}) emit(px[i], py[i], us[i], vs[i], tint);
+    for (int i = 0; i < 4; ++i) emit(px[i], py[i], us[i], vs[i], tint);
+    quadIndices();
 }
 
 void Renderer::drawRenderTarget(const RenderTarget& target, Rect dest, Color tint)
@@ -426,7 +447,7 @@ void Renderer::drawRenderTarget(const RenderTarget& target, Rect dest, Color tin
 
 void Renderer::fillRect(Rect rect, Color color)
 {
-    use(white_.id(), 6);
+    use(white_.id(), 4);
     const float x0 = rect.x;
     const float y0 = rect.y;
     const float x1 = rect.x + rect.width;
@@ -434,9 +455,8 @@ void Renderer::fillRect(Rect rect, Color color)
     emit(x0, y0, 0.5f, 0.5f, color);
     emit(x1, y0, 0.5f, 0.5f, color);
     emit(x1, y1, 0.5f, 0.5f, color);
-    emit(x0, y0, 0.5f, 0.5f, color);
-    emit(x1, y1, 0.5f, 0.5f, color);
     emit(x0, y1, 0.5f, 0.5f, color);
+    quadIndices();
 }
 
 void Renderer::outlineRect(Rect rect, float thickness, Color color)
@@ -457,13 +477,12 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float thickness, Color color)
     if (length <= 0 || thickness <= 0) return;
     const float nx = -dy / length * thickness / 2;
     const float ny = dx / length * thickness / 2;
-    use(white_.id(), 6);
+    use(white_.id(), 4);
     emit(from.x + nx, from.y + ny, 0.5f, 0.5f, color);
     emit(to.x + nx, to.y + ny, 0.5f, 0.5f, color);
     emit(to.x - nx, to.y - ny, 0.5f, 0.5f, color);
-    emit(from.x + nx, from.y + ny, 0.5f, 0.5f, color);
-    emit(to.x - nx, to.y - ny, 0.5f, 0.5f, color);
     emit(from.x - nx, from.y - ny, 0.5f, 0.5f, color);
+    quadIndices();
 }
 
 void Renderer::fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
@@ -472,6 +491,7 @@ void Renderer::fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
     emit(a.x, a.y, 0.5f, 0.5f, color);
     emit(b.x, b.y, 0.5f, 0.5f, color);
     emit(c.x, c.y, 0.5f, 0.5f, color);
+    triangleIndices();
 }
 
 void Renderer::fillCircle(Vec2 centre, float radius, Color color) { fillEllipse(centre, radius, radius, color); }
@@ -483,13 +503,16 @@ void Renderer::fillEllipse(Vec2 centre, float radiusX, float radiusY, Color colo
     const float perimeter = 2 * std::numbers::pi_v<float> * std::max(radiusX, radiusY);
     const int segments = std::clamp(static_cast<int>(std::ceil(perimeter / 4)), 12, 360);
     const float step = 2 * std::numbers::pi_v<float> / segments;
+    // A fan: the centre and one ring of vertices shared by neighbouring triangles.
+    use(white_.id(), segments + 1);
+    const auto centreIndex = static_cast<std::uint16_t>(vertices_.size());
+    emit(centre.x, centre.y, 0.5f, 0.5f, color);
+    for (int i = 0; i < segments; ++i)
+        emit(centre.x + std::cos(i * step) * radiusX, centre.y + std::sin(i * step) * radiusY, 0.5f, 0.5f, color);
     for (int i = 0; i < segments; ++i) {
-        use(white_.id(), 3);
-        const float a0 = i * step;
-        const float a1 = (i + 1) * step;
-        emit(centre.x, centre.y, 0.5f, 0.5f, color);
-        emit(centre.x + std::cos(a0) * radiusX, centre.y + std::sin(a0) * radiusY, 0.5f, 0.5f, color);
-        emit(centre.x + std::cos(a1) * radiusX, centre.y + std::sin(a1) * radiusY, 0.5f, 0.5f, color);
+        indices_.push_back(centreIndex);
+        indices_.push_back(static_cast<std::uint16_t>(centreIndex + 1 + i));
+        indices_.push_back(static_cast<std::uint16_t>(centreIndex + 1 + (i + 1) % segments));
     }
 }
 

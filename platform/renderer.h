@@ -8,6 +8,7 @@
 #include "platform/types.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace korvane {
@@ -140,14 +141,18 @@ private:
     void setDestination(unsigned framebuffer, int viewportW, int viewportH, float logicalW, float logicalH);
     void use(unsigned texture, int vertexCount);
     void emit(float x, float y, float u, float v, Color color);
+    void quadIndices();
+    void triangleIndices();
     void updateMatrix();
 
     unsigned program_ = 0;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
+    unsigned ebo_ = 0;
     int projectionLocation_ = -1;
     Texture white_;
     std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
     unsigned batchTexture_ = 0;
     BlendMode blend_ = BlendMode::Alpha;
     BlendMode batchBlend_ = BlendMode::Alpha;

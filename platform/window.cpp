@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace korvane {
@@ -13,6 +14,15 @@ Window::Window(const WindowConfig& config)
     // Library chatter limited to warnings.
     SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(kWindowOpenError);
+    // With no display SDL falls back to drivers that show nothing; a game
+    // running invisibly is worse than saying the window could not open.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(wanted && std::strcmp(wanted, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(kWindowOpenError);
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -127,7 +137,16 @@ bool Window::enterFullscreen(int width, int height)
     if (!SDL_GetClosestDisplayMode(currentMonitor(), &wanted, &closest)) return false;
     if (!fullscreen() && !borderless_) windowedGeometry_ = position();
     if (SDL_SetWindowDisplayMode(window_, &closest) != 0) return false;
-    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    // Without a window manager nobody resizes a fullscreen window: cover the
+    // monitor ourselves first, as a window manager would.
+    const IntRect monitor = monitorBounds();
+    SDL_SetWindowPosition(window_, monitor.x, monitor.y);
+    SDL_SetWindowSize(window_, closest.w, closest.h);
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowSize(window_, windowedGeometry_.width, windowedGeometry_.height);
+        SDL_SetWindowPosition(window_, windowedGeometry_.x, windowedGeometry_.y);
+        return false;
+    }
     return fullscreen();
 }
 
@@ -135,6 +154,8 @@ void Window::leaveFullscreen()
 {
     if (!fullscreen()) return;
     SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, windowedGeometry_.width, windowedGeometry_.height);
+    SDL_SetWindowPosition(window_, windowedGeometry_.x, windowedGeometry_.y);
 }
 
 bool Window::fullscreen() const
@@ -167,9 +188,12 @@ IntRect Window::monitorUsableArea() const
 
 FrameBorders Window::frameBorders() const
 {
+    // An undecorated window has no frame to measure: answer with the frame it
+    // had when it last was decorated.
     FrameBorders b;
-    if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) return FrameBorders{};
-    return b;
+    if (decorated() && !fullscreen() && SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) == 0)
+        lastFrame_ = b;
+    return lastFrame_;
 }
 
 std::vector<VideoMode> Window::videoModes() const
@@ -221,6 +245,8 @@ void Window::pollEvents()
         }
     }
 }
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
 
 void Window::endFrame()
 {

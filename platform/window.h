@@ -93,7 +93,8 @@ public:
     IntRect monitorBounds() const;
     // The monitor minus panels and docks.
     IntRect monitorUsableArea() const;
-    // Zero without a window manager.
+    // The frame of the decorated window (the last one seen while the window
+    // is undecorated or fullscreen); zero without a window manager.
     FrameBorders frameBorders() const;
     // Every mode of the current monitor, as the system lists them.
     std::vector<VideoMode> videoModes() const;
@@ -105,6 +106,8 @@ public:
 
     // Clears the frame's input edges and reads every pending event.
     void pollEvents();
+    // Shows the back buffer; nothing else.
+    void present();
     // Presents, waits for the target frame rate, then polls events.
     void endFrame();
 
@@ -120,6 +123,7 @@ private:
     bool borderless_ = false;
     bool closeRequested_ = false;
     IntRect windowedGeometry_;
+    mutable FrameBorders lastFrame_;
 };
 
 } // namespace korvane

@@ -1,7 +1,8 @@
 #pragma once
-// A private X server for tests and benchmarks: Xvfb picks a free display
-// number itself (-displayfd), so parallel test binaries never collide. The
-// server dies with this process.
+// A private X server for tests and benchmarks. Xvfb picks a free display
+// number itself (-displayfd), so parallel test binaries never collide, and
+// does not reset when its last client leaves (-noreset), so closing one
+// window never races the next one's connection. It dies with this process.
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -36,7 +37,7 @@ public:
             dup2(devNull, 2);
             const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+                   "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
