@@ -135,6 +135,8 @@ TEST_F(DisplayChange, FallbackRevertsFirstThenAppliesTheSafeWindow)
 
 TEST_F(DisplayChange, ConfirmKeepsTheChangeWhenTheFileCannotBeWritten)
 {
+    // Start-up has created the data folder (garage inventory): replace it.
+    std::filesystem::remove_all(dir.str("data"));
     writeFile(dir.str("data"), "a file where the data folder should be");
     requestBorderless();
     app->confirmDisplayChange();
