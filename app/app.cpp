@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/app_icon.h"
 #include "app/ui_font.h"
 
 #include <algorithm>
@@ -31,7 +32,9 @@ App::~App() { releaseResources(); }
 
 void App::releaseResources()
 {
-    // GPU objects go before the context that owns them.
+    // GPU objects go before the context that owns them; car textures are
+    // flushed and released before the pages they were composed from.
+    releaseRenderCache(renderCache_, renderer_.get());
     renderTarget_ = RenderTarget();
     textures_.clear();
     font_ = Font();
@@ -62,7 +65,9 @@ void App::initialise()
     }
 
     // 7. The window and its context.
+    requestWindowClass();
     window_ = std::make_unique<Window>(WindowConfig{kWindowTitle, 960, 540, true});
+    applyWindowIcon();
     renderer_ = std::make_unique<Renderer>();
 
     // 8. Escape never closes the window (the platform layer has no exit key).
@@ -72,6 +77,9 @@ void App::initialise()
     // 9. The interface font.
     font_ = Font((fs::path(options_.assetsDir) / "ui.ttf").string(), kUiFontBaseSize, kUiFontCodePoints);
     if (!font_.valid()) throw std::runtime_error(kFontMissingError);
+
+    // 10 to 13. Atlases, content sheets and the sprite tables.
+    loadAtlases();
 
     // 14. Display settings, with the fallback window as a second chance.
     if (!applyDisplaySettings(settings_)) {
@@ -92,6 +100,9 @@ void App::initialise()
 
     // 15.
     settingsEditing_ = settings_;
+
+    // 17. --free-drive starts on the road.
+    if (options_.freeDrive) startFreeDrive();
 }
 
 } // namespace korvane

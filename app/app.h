@@ -7,6 +7,9 @@
 #include "platform/os_image.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
+#include "render/render_cache_gl.h"
+#include "sim/effects.h"
+#include "sim/free_drive.h"
 #include "storage/garage_inventory.h"
 #include "storage/saved_configurations.h"
 #include "storage/settings.h"
@@ -23,6 +26,9 @@
 
 namespace korvane {
 
+struct DriveState;
+struct GlyphMetrics;
+struct SpriteRecord;
 
 enum class Screen : std::int32_t {
     Menu = 0,
@@ -205,7 +211,57 @@ public:
     void loadConfiguration();
     // Start-up steps 3 to 5: profile, garage inventory, car files, drivetrain.
     void loadPlayerData();
+    // Start-up steps 10 to 13: atlas pages, content sheets, sprite tables.
+    void loadAtlases();
 
+    // Draws a car with its body canvas's top-left at (x, y); see app_draw_car.cpp.
+    // model wraps into 0..190; build null draws the bare body (traffic);
+    // driveState null draws the car level and still.
+    void drawCar(int model, int rim, float x, float y, float scale, double wheelAngle, bool shadow, int tyreStyle,
+                 double heightOffset, int exhaustStyle, double driveWheelAngle, const VehicleBuild* build,
+                 const DriveState* driveState, bool sharedCache, bool drawExhaust);
+    RenderCache& renderCache() { return renderCache_; }
+
+    // ---- UI toolkit, main menu, free drive, session summary ----------------
+    // Immediate-mode widgets in layout units; each returns what the mouse did
+    // to it this frame.
+    bool button(Rect rect, const std::string& text, bool primary, bool enabled = true);
+    bool slider(Rect rect, double& value, double min, double max);
+    void pixelText(const std::string& text, float x, float y, float size, Color colour);
+    float pixelTextWidth(const std::string& text, float size) const;
+    void drawGlyph(const GlyphMetrics& glyph, float x, float y, float scale, Color colour);
+    void drawSprite(const SpriteRecord& sprite, Rect rect, Color tint, float veil);
+    void drawStrip(const SpriteRecord& sprite, float y, float height, double scroll, Color tint);
+    void drawBackdrop(bool roadScene);
+    // Fill, 2-unit outline and the highlight line 2 units inside the top edge.
+    void drawPanel(Rect rect, Color fill);
+
+    void menu();
+    void freeDriveScene();
+    void startFreeDrive();
+    void openShowroom(bool catalogueView);
+    void openCustomization();
+    void garageBack();
+    void openSettingsLayer();
+    EffectAnchors effectAnchors() const;
+    void drawParticles(bool frontLayer);
+    // last-session.txt in the data folder; silent on failure.
+    void writeLastSession();
+    std::string lastSessionText() const;
+
+    FreeDriveWorld& freeDrive() { return freeDrive_; }
+    const EffectsState& effects() const { return effects_; }
+    bool freeDrivePaused() const { return freeDrivePaused_; }
+    double simulationAccumulator() const { return simulationAccumulator_; }
+    const DriveInput& driveInput() const { return driveInput_; }
+    const std::string& tooltip() const { return tooltip_; }
+    // Where the tooltip box lands for the current text and layout mouse.
+    Rect tooltipRect() const;
+    void setLayoutMouseForTest(Vec2 mouse) { layoutMouse_ = mouse; }
+    void setSceneInputEnabled(bool enabled) { sceneInputEnabled_ = enabled; }
+    // Traffic, ABS and traction control of the live settings reach the
+    // running drive; the step accumulator starts again.
+    void handSettingsToDrive();
 
     StorageRoot storageRoot() const { return StorageRoot{options_.dataDir}; }
     bool activeCarOwned() const;
@@ -229,6 +285,11 @@ private:
     void drawFpsCounter();
     // Until a screen has its own scene: its name, honestly.
     void placeholderScene(Screen screen);
+    // ---- Toolkit, menu and free drive (private part) ----
+    void placeholderLayers();
+    void drivingControls(double dt);
+    void garageEngineControls(double dt);
+    void playInterfaceClick();
 
     Screen screen_ = Screen::Menu;
     LaunchOptions options_;
@@ -244,6 +305,7 @@ private:
     std::map<int, Texture> textures_;
     RenderTarget renderTarget_;
     std::map<int, Image> contentImages_;
+    RenderCache renderCache_;  // composed car textures; released before the renderer
 
     bool settingsOverlayOpen_ = false;
     bool confirmationPending_ = false;
@@ -264,6 +326,19 @@ private:
 
     StatusLine statusLine_;
     DeferredAction deferred_;
+    // ---- Free drive and the frame's backdrop ----
+    FreeDriveWorld freeDrive_;
+    EffectsState effects_;
+    DriveInput driveInput_;
+    bool freeDrivePaused_ = false;
+    double simulationAccumulator_ = 0;  // seconds not yet simulated
+    Screen showroomReturn_ = Screen::Menu;
+    Screen tuningReturn_ = Screen::Garage;  // transmission, suspension and posture
+    Rect windowInLayout_{0, 0, 1280, 720};  // the whole window in layout units
+    bool backdropInWindow_ = false;         // the frame chose a menu backdrop
+    int backdropSource_ = 0;                // content source of that backdrop
+    Rect sliderGrab_;                       // the slider the held button dragged last
+    bool sliderGrabbed_ = false;
     long long frameCounter_ = 0;
     bool quit_ = false;
 };

@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "render/ui_tables.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +27,10 @@ void App::drawFrame()
     // 1. Canvas transform and the layout mouse, before anything is drawn.
     const CanvasTransform canvas = canvasTransform(windowW, windowH, surfaceW, surfaceH);
     layoutMouse_ = canvas.toLayout(window_->input().mousePosition());
+    const Vec2 windowTopLeft = canvas.toLayout(Vec2{0, 0});
+    const Vec2 windowBottomRight = canvas.toLayout(Vec2{windowW, windowH});
+    windowInLayout_ = Rect{windowTopLeft.x, windowTopLeft.y, windowBottomRight.x - windowTopLeft.x,
+                           windowBottomRight.y - windowTopLeft.y};
 
     // 2. Into the render target, in layout units.
     r.beginWindow(window_->framebufferWidth(), window_->framebufferHeight(), int(windowW), int(windowH));
@@ -36,11 +42,14 @@ void App::drawFrame()
     tooltip_.clear();
     sceneInputEnabled_ = !settingsOverlayOpen_ && !confirmationPending_;
 
-    // 4. Backdrop: plain dark ink until the art exists.
-    r.clear(kDarkInk);
+    // 4. Backdrop: the road scene in free drive, else the menu backdrop.
+    drawBackdrop(screen_ == Screen::FreeDrive);
 
     // 5. The current screen.
     drawScreen();
+
+    // 6. Overlays.
+    placeholderLayers();
 
     // 7, 8.
     drawTooltip();
@@ -50,7 +59,16 @@ void App::drawFrame()
     r.endCamera();
     r.endTarget();
     r.clear(kBlack);
-    if (screen_ != Screen::FreeDrive) r.fillRect(Rect{0, 0, windowW, windowH}, kDarkInk);
+    // The window-level backdrop only shows in the letterbox bars; when the
+    // frame covers the whole window there are none to fill.
+    const bool bars = canvas.windowOffset.x >= 0.5f || canvas.windowOffset.y >= 0.5f;
+    if (screen_ != Screen::FreeDrive && bars) {
+        if (backdropInWindow_)
+            drawSprite(menuBackdropSprite(backdropSource_), Rect{0, 0, windowW, windowH}, Color{145, 154, 172, 255},
+                       0.74f);
+        else
+            r.fillRect(Rect{0, 0, windowW, windowH}, kDarkInk);
+    }
     r.drawRenderTarget(renderTarget_, canvas.targetInWindow(surfaceW, surfaceH), kWhite);
     r.flush();
 }
@@ -58,25 +76,26 @@ void App::drawFrame()
 void App::drawScreen()
 {
     // Each screen's own scene replaces its placeholder as it lands.
-    placeholderScene(screen_);
+    switch (screen_) {
+    case Screen::Menu: menu(); break;
+    case Screen::FreeDrive: freeDriveScene(); break;
+    default: placeholderScene(screen_); break;
+    }
 }
 
 void App::drawTooltip()
 {
-    if (tooltip_.empty() || settingsOverlayOpen_ || confirmationPending_) return;
-    const float w = std::min(font_.measure(tooltip_, 15) + 22, 850.0f);
-    const float mx = std::trunc(layoutMouse_.x);
-    const float my = std::trunc(layoutMouse_.y);
-    const float x = mx + 12 < 8 ? 8 : std::min(1270 - w, mx + 12);
-    const float y = my - 40 < 55 ? 55 : std::min(670.0f, my - 40);
-    renderer_->fillRect(Rect{x, y, w, 31}, kTooltipFill);
-    renderer_->outlineRect(Rect{x, y, w, 31}, 1, kAccent);
-    font_.draw(*renderer_, tooltip_, Vec2{x + 10, y + 8}, 15, 0, kWhite);
+    if (tooltip_.empty() || settingsOverlayOpen_ || confirmationPending_ || popups_.power_bench || popups_.sound)
+        return;
+    const Rect box = tooltipRect();
+    renderer_->fillRect(box, kTooltipFill);
+    renderer_->outlineRect(box, 1, kAccent);
+    font_.draw(*renderer_, tooltip_, Vec2{box.x + 10, box.y + 8}, 15, 0, kWhite);
 }
 
 void App::drawFpsCounter()
 {
-    if (!settings_.show_fps) return;
+    if (!settings_.show_fps || (screen_ == Screen::Garage && garageMenu_.hide_interface)) return;
     const bool noLayer = !settingsOverlayOpen_ && !confirmationPending_;
     Rect box{1121, 691, 151, 24};
     float size = 16;

@@ -24,24 +24,95 @@ int App::run()
 
 void App::controls(double dt)
 {
-    (void)dt;  // consumed by the simulation and the garage engine once they exist
     if (!window_) return;
     const Input& input = window_->input();
+    const bool customizationScreen = screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect;
     // 1. Quit before any other key is looked at.
     if (input.controlDown() && input.keyPressed(Key::Q)) {
         quit_ = true;
         return;
     }
+    // 2. The player's own cars in the showroom.
+    if (!customization_.opened_from_garage && input.keyPressed(Key::B) &&
+        (screen_ == Screen::Menu || customizationScreen || screen_ == Screen::Garage) && !settingsOverlayOpen_ &&
+        !confirmationPending_ && !customization_.picker_open)
+        openShowroom(false);
+    // 3. Headlights, saved with the car.
+    if (!customization_.opened_from_garage && input.keyPressed(Key::K) &&
+        (customizationScreen || screen_ == Screen::FreeDrive || screen_ == Screen::Garage) &&
+        !customization_.picker_open && (activeCarOwned() || options_.smokeTest)) {
+        activeBuild_.headlights = !activeBuild_.headlights;
+        saveActiveCar();
+    }
+    // 4. The fallback display is always one key away.
+    if (input.keyPressed(Key::F10)) applyFallbackDisplay();
+    // 5. Escape: the first thing it applies to.
+    if (input.keyPressed(Key::Escape)) {
+        if (confirmationPending_) {
+            revertDisplayChange();
+        } else if (settingsOverlayOpen_) {
+            settingsOverlayOpen_ = false;
+        } else if (popups_.power_bench) {
+            popups_.power_bench = false;
+        } else if (popups_.sound) {
+            popups_.sound = false;
+            popups_.sound_closing_time = 0;
+        } else {
+            switch (screen_) {
+            case Screen::Customization:
+            case Screen::CustomizationDirect:
+                if (customization_.picker_open) {
+                    customization_.picker_open = false;
+                } else if (customization_.opened_from_garage) {
+                    customization_.opened_from_garage = false;
+                    statusLine_.clear();
+                    screen_ = Screen::Garage;
+                } else if (customization_.parts_inventory_open) {
+                    customization_.parts_inventory_open = false;
+                } else {
+                    saveActiveCar();
+                    screen_ = Screen::Menu;
+                }
+                break;
+            case Screen::FreeDrive: freeDrivePaused_ = !freeDrivePaused_; break;
+            case Screen::SavedConfigurations: screen_ = savedConfigurationsReturn_; break;
+            case Screen::Showroom:
+                if (showroom_.pending_removal >= 0) showroom_.pending_removal = -1;
+                else if (showroom_.search_focus) showroom_.search_focus = false;
+                else screen_ = showroomReturn_;
+                break;
+            case Screen::Garage: garageBack(); break;
+            case Screen::Transmission:
+            case Screen::Suspension:
+            case Screen::Posture: screen_ = tuningReturn_; break;
+            case Screen::Menu: break;
+            }
+        }
+    }
+    // 6. Alt+Enter: windowed and borderless swap, to be confirmed.
+    if (input.altDown() && (input.keyPressed(Key::Enter) || input.keyPressed(Key::KeypadEnter)) &&
+        !confirmationPending_) {
+        settingsEditing_ = settings_;
+        settingsOverlayOpen_ = true;
+        statusLine_.clear();
+        settingsEditing_.mode =
+            settings_.mode == DisplayMode::Windowed ? DisplayMode::Borderless : DisplayMode::Windowed;
+        deferred_.place([this] { requestDisplayChange(); });
+    }
     // 7. An unconfirmed display change runs out.
     if (confirmationPending_ && monotonicSeconds() >= confirmationDeadline_) revertDisplayChange();
     // 8. The FPS counter; the customization screens and the garage use F-keys
     // for their own groups.
-    const bool fKeysTaken =
-        screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect || screen_ == Screen::Garage;
+    const bool fKeysTaken = customizationScreen || screen_ == Screen::Garage;
     if (input.keyPressed(Key::F3) && !fKeysTaken) {
         settings_.show_fps = !settings_.show_fps;
         settingsEditing_.show_fps = settings_.show_fps;
     }
+    // 9, 11. Screen keyboard updates belong to the screens that have them.
+    // 10, 12. Driving input and the fixed-step simulation.
+    drivingControls(dt);
+    // 13. The engine revved on the garage and customization screens.
+    garageEngineControls(dt);
 }
 
 void App::finishFrame()
@@ -66,7 +137,8 @@ void App::shutdown()
     }
     // 2.
     saveActiveCar();  // its result does not matter here
-    // last-session.txt comes with the session summary.
+    // 3. The summary of the run.
+    writeLastSession();
 }
 
 } // namespace korvane

@@ -5,6 +5,7 @@
 #include "app/startup_report.h"
 #include "platform/message_box.h"
 #include "platform/os_paths.h"
+#include "tools/customization_audit.h"
 #include "tools/physics_benchmark.h"
 
 #include <exception>
@@ -53,7 +54,8 @@ int runMode(LaunchOptions options)
     case RunMode::CustomizationAudit:
         enterExecutableFolder();
         defaultAssetsDir(options);
-        unavailable("audit de personnalisation");
+        runCustomizationAudit(options.assetsDir, options.customizationAuditDir);
+        return 0;
     case RunMode::AudioCheck:
         enterExecutableFolder();
         defaultAssetsDir(options);

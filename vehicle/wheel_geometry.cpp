@@ -447,14 +447,14 @@ constexpr std::array<int, kTyreStyleCount> kTyreSpriteWidths{
     54,  // 6 Nitto NT555R, street drag radial
     55,  // 7 Mickey Thompson ET Street R
     52,  // 8 Hoosier A7
-    54,  // 9 Burn Slicks, red
-    54,  // 10 Burn Slicks, blue
-    54,  // 11 Burn Slicks, green
-    54,  // 12 Burn Slicks, yellow
-    54,  // 13 Burn Slicks, purple
+    54,  // 9 Burn Slicks, green
+    54,  // 10 Burn Slicks, turquoise
+    54,  // 11 Burn Slicks, violet
+    54,  // 12 Burn Slicks, pink
+    54,  // 13 Burn Slicks, red
     54,  // 14 Burn Slicks, orange
-    54,  // 15 Burn Slicks, pink
-    54,  // 16 Burn Slicks, white
+    54,  // 15 Burn Slicks, yellow
+    54,  // 16 Burn Slicks, blue
     58,  // 17 Hoosier Drag Slick
     50,  // 18 Achilles ATR Sport 2
     52,  // 19 Goodyear Eagle F1 Supercar 3R

@@ -212,13 +212,18 @@ TEST(AppShell, RunsFramesCapturesWithF12AndQuitsWithControlQ)
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width, 960);
     EXPECT_EQ(shot->height, 540);
-    EXPECT_EQ(shot->pixel(5, 5), kDarkInk);
-    // The placeholder panel (layout 340..940 × 250..430 at zoom 0.75).
-    EXPECT_EQ(shot->pixel(300, 200), (Color{31, 45, 61, 255}));
+    // The capture holds the drawn menu, not a blank or half-drawn window.
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < shot->height; y += 3)
+        for (int x = 0; x < shot->width; x += 3) {
+            const Color c = shot->pixel(x, y);
+            colours.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+        }
+    EXPECT_GT(colours.size(), 50u);
     int accent = 0;
-    for (int y = 200; y < 300; ++y)
-        for (int x = 300; x < 660; ++x) accent += shot->pixel(x, y) == kAccent;
-    EXPECT_GT(accent, 50);  // the screen's name in the accent colour
+    for (int y = 0; y < shot->height; ++y)
+        for (int x = 0; x < shot->width; ++x) accent += shot->pixel(x, y) == kAccent;
+    EXPECT_GT(accent, 50);  // the menu's accent text and stripe
 }
 
 TEST(AppShell, UncreatableCaptureFolderEndsTheProgram)
@@ -310,15 +315,12 @@ TEST(AppShell, FpsCounterDrawsInTheCorner)
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width, 1280);
     int accent = 0;
-    int outside = 0;
-    for (int y = 0; y < 720; ++y)
-        for (int x = 1000; x < 1280; ++x) {
-            if (shot->pixel(x, y) != kAccent) continue;
-            const bool inBox = x >= 1121 && x < 1272 && y >= 691 && y < 715;
-            (inBox ? accent : outside)++;
-        }
+    for (int y = 691; y < 715; ++y)
+        for (int x = 1121; x < 1272; ++x) accent += shot->pixel(x, y) == kAccent;
     EXPECT_GT(accent, 20);  // "0 FPS" in the accent colour, inside its box
-    EXPECT_EQ(outside, 0);
+    // The box itself is filled with the dark ink at its corners.
+    EXPECT_EQ(shot->pixel(1122, 692), kDarkInk);
+    EXPECT_EQ(shot->pixel(1270, 713), kDarkInk);
 }
 
 TEST(AppShell, F3TogglesTheFpsCounterExceptWhereFKeysAreTaken)

@@ -1,0 +1,235 @@
+// Getting onto the road and around the screens: starting free drive, the
+// showroom, customization and garage entries, the driving keys with the
+// fixed-step simulation, and where the effects leave the car.
+#include "app/app.h"
+
+#include "render/compositor.h"
+#include "vehicle/part_catalogue.h"
+#include "sim/drive.h"
+#include "vehicle/vehicle_catalogue.h"
+#include "vehicle/wheel_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kShowroomCarsPerPage = 6;
+constexpr double kPlayerX = 360.0;
+constexpr double kCarScale = 1.25;
+
+double laneY(double lanePosition) { return lanePosition * 96.0 + 269.0; }
+
+} // namespace
+
+void App::startFreeDrive()
+{
+    if (!options_.smokeTest && !activeCarOwned()) {
+        openShowroom(false);
+        statusLine_.set("Votre garage est vide. Choisissez une voiture dans le showroom.");
+        return;
+    }
+    stopGarageEngine();
+    popups_.power_bench = false;
+    popups_.sound = false;
+    effects_ = EffectsState{};
+    freeDrivePaused_ = false;
+    drivetrain_ = deriveDrivetrain(activeBuild_);
+    startFreeDriveWorld(freeDrive_, drivetrain_, settings_.traffic, settings_.abs, settings_.traction_control);
+    simulationAccumulator_ = 0;
+    screen_ = Screen::FreeDrive;
+}
+
+void App::handSettingsToDrive()
+{
+    setTraffic(freeDrive_, settings_.traffic);
+    freeDrive_.spec.abs = settings_.abs;
+    freeDrive_.spec.traction_control = settings_.traction_control;
+    simulationAccumulator_ = 0;
+}
+
+void App::openShowroom(bool catalogueView)
+{
+    if (!saveActiveCar()) return;
+    if (screen_ == Screen::Menu || screen_ == Screen::Garage)
+        showroomReturn_ = screen_;
+    else
+        showroomReturn_ = activeCarOwned() || options_.smokeTest ? Screen::Customization : Screen::Menu;
+    showroom_.garage_view = !(catalogueView || options_.smokeTest);
+    showroom_.pending_removal = -1;
+    stopGarageEngine();
+    customization_.picker_open = false;
+    customization_.parts_inventory_open = false;
+    showroom_.search_focus = false;
+    showroom_.category_filter = -1;
+    showroom_.search.clear();
+    // The active car is selected on its page: its catalogue position in the
+    // catalogue view, its place among the owned cars in the garage view.
+    const int index = catalogueIndexOf(activeBuild_);
+    showroom_.selected = index;
+    int position = index;
+    if (showroom_.garage_view) {
+        const auto it = std::find(inventory_.cars.begin(), inventory_.cars.end(), index);
+        position = it == inventory_.cars.end() ? 0 : int(it - inventory_.cars.begin());
+    }
+    showroom_.page = position / kShowroomCarsPerPage;
+    statusLine_.clear();
+    screen_ = Screen::Showroom;
+}
+
+void App::openCustomization()
+{
+    if (!options_.smokeTest && !activeCarOwned()) {
+        openShowroom(false);
+        return;
+    }
+    customization_.opened_from_garage = false;
+    stopGarageEngine();
+    customization_.group = 0;
+    customization_.slot = static_cast<int>(PartSlot::Engine);
+    customization_.picker_open = false;
+    customization_.search.clear();
+    statusLine_.clear();
+    screen_ = Screen::Customization;
+}
+
+void App::garageBack()
+{
+    garageMenu_.hide_interface = false;
+    statusLine_.clear();
+    if (garageMenu_.stack.empty()) {
+        saveActiveCar();
+        screen_ = Screen::Menu;
+        return;
+    }
+    garageMenu_.page = garageMenu_.stack.back().first;
+    garageMenu_.selection = garageMenu_.stack.back().second;
+    garageMenu_.stack.pop_back();
+}
+
+void App::openSettingsLayer()
+{
+    settingsEditing_ = settings_;
+    settingsOverlayOpen_ = true;
+    statusLine_.clear();
+}
+
+void App::drivingControls(double dt)
+{
+    const Input& input = window_->input();
+    // 10. Held keys become this frame's driving input.
+    driveInput_ = DriveInput{};
+    driveInput_.throttle = input.keyDown(Key::Z) || input.keyDown(Key::W) || input.keyDown(Key::Up);
+    driveInput_.brake = input.keyDown(Key::S) || input.keyDown(Key::Down);
+    driveInput_.automatic = activeBuild_.automatic;
+    driveInput_.nitrous = input.keyDown(Key::N);
+    driveInput_.launch_control = input.keyDown(Key::L);
+    driveInput_.handbrake = input.keyDown(Key::Space);
+    driveInput_.neutral = input.keyDown(Key::V);
+
+    // 12. The simulation runs only on an unpaused free drive with no layer.
+    const bool running =
+        screen_ == Screen::FreeDrive && !freeDrivePaused_ && !settingsOverlayOpen_ && !confirmationPending_;
+    if (!running) {
+        simulationAccumulator_ = 0;
+        return;
+    }
+    // Settings applied since the last frame reach the running drive.
+    if (freeDrive_.traffic_enabled != settings_.traffic || freeDrive_.spec.abs != settings_.abs ||
+        freeDrive_.spec.traction_control != settings_.traction_control)
+        handSettingsToDrive();
+
+    if (input.keyPressed(Key::Left) || input.keyPressed(Key::A) || input.keyPressed(Key::Q))
+        changeLane(freeDrive_, -1);
+    if (input.keyPressed(Key::Right) || input.keyPressed(Key::D)) changeLane(freeDrive_, +1);
+    if (!driveInput_.neutral) {
+        if (input.keyPressed(Key::E) || input.keyPressed(Key::LeftShift)) shiftGear(freeDrive_.state, freeDrive_.spec, +1);
+        if (input.keyPressed(Key::C)) shiftGear(freeDrive_.state, freeDrive_.spec, -1);
+    }
+    if (input.keyPressed(Key::T)) {
+        // This frame's steps keep the input read above; the next frame drives
+        // with the new gearbox mode.
+        activeBuild_.automatic = !activeBuild_.automatic;
+        saveActiveCar();
+    }
+    advanceFreeDrive(freeDrive_, simulationAccumulator_, driveInput_, dt);
+
+    const EffectAnchors anchors = effectAnchors();
+    const int exhaustPart = activeBuild_.partIn(PartSlot::Exhaust);
+    const bool exhaustFitted = partById(exhaustPart) != nullptr;
+    updateEffects(effects_, freeDrive_.state, freeDrive_.spec, driveInput_, anchors, freeDrive_.collision_cooldown_s,
+                  dt, exhaustFitted);
+}
+
+void App::garageEngineControls(double dt)
+{
+    const bool customizationScreen = screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect;
+    if (!customizationScreen && screen_ != Screen::Garage) {
+        if (garageEngine_.running) stopGarageEngine();
+        return;
+    }
+    const bool mayRun = !settingsOverlayOpen_ && !confirmationPending_ && !popups_.power_bench;
+    if (!garageEngine_.running || !mayRun || !(std::isfinite(dt) && dt > 0)) return;
+    const bool throttle = window_->input().keyDown(Key::Z) && !popups_.sound && !customization_.picker_open;
+    garageEngine_.timer += dt;
+    const double idle = drivetrain_.idle_rpm;
+    const double redline = std::max(drivetrain_.redline_rpm, idle);
+    double rpm = std::clamp(garageEngine_.rpm, idle, redline);
+    if (throttle) rpm = std::min(redline, rpm + 9000 * dt);
+    else rpm = std::max(idle, rpm - 6500 * dt);
+    garageEngine_.limiter = throttle && rpm >= 0.98 * redline;
+    // A 10 Hz flutter between 98.5 % and 100 % of the rev limit.
+    if (garageEngine_.limiter)
+        rpm = redline * (0.985 + 0.015 * (0.5 + 0.5 * std::sin(62.831853 * garageEngine_.timer)));
+    garageEngine_.rpm = rpm;
+}
+
+EffectAnchors App::effectAnchors() const
+{
+    EffectAnchors a;
+    const WheelGeometry& g = wheelGeometry(activeBuild_.content_source, activeBuild_.car);
+    const double xr = g.rear_wheel_x, xf = g.front_wheel_x, yw = g.wheel_centre_y, r = g.wheel_radius;
+    const double ly = laneY(freeDrive_.lane_position);
+    a.ground_y = (yw + r) * kCarScale + ly;
+
+    const DrivetrainSpec& spec = freeDrive_.spec;
+    const double w = xf - xr;
+    const double ppm = std::max(w, 1.0) / spec.wheelbase_m;
+    const double px = xr + spec.front_weight_share * w;
+    const double py = yw - spec.cg_height_m * ppm;
+    const DriveState& s = freeDrive_.state;
+    const double theta = s.pitch_rad, z = s.heave_m;
+    const double h = drivetrain_.body_drop_px;
+    const double c = std::cos(theta), sn = std::sin(theta);
+
+    // The same wheel placement as the car drawing, so smoke leaves the tyres.
+    auto wheel = [&](double wx, double lift, double& outX, double& outBottom) {
+        const double cy = yw - lift * ppm;
+        const double dx = wx - px, dy = h + yw - py;
+        const double ax = px + c * dx + sn * dy;
+        const double ay = py - sn * dx + c * dy - z * ppm;
+        const double cx = ax + ((cy - ay) / std::max(c, 0.1)) * sn;
+        outX = cx * kCarScale + kPlayerX;
+        outBottom = (cy + r) * kCarScale + ly;
+    };
+    wheel(xr, s.rear_lift_m, a.rear_x, a.rear_bottom_y);
+    wheel(xf, s.front_lift_m, a.front_x, a.front_bottom_y);
+
+    const ExhaustOutlets outlets = exhaustOutlets(activeBuild_, drivetrain_.exhaust_index, h);
+    a.outlet_count = std::clamp(outlets.count, 0, kMaxExhaustOutlets);
+    for (int i = 0; i < a.outlet_count; ++i) {
+        const ExhaustOutlet& o = outlets.outlet[i];
+        const double dx = o.x - px, dy = o.y - py;
+        a.outlets[i].x = (px + c * dx + sn * dy) * kCarScale + kPlayerX;
+        a.outlets[i].y = (py - sn * dx + c * dy - z * ppm) * kCarScale + ly;
+        a.outlets[i].dir_x = o.dir_x * c + o.dir_y * sn;
+        a.outlets[i].dir_y = -o.dir_x * sn + o.dir_y * c;
+    }
+    a.scale = kCarScale;
+    a.tyre_index = drivetrain_.tyre_index;
+    return a;
+}
+
+} // namespace korvane

@@ -1,0 +1,307 @@
+// The immediate-mode toolkit every screen is built from: buttons, sliders,
+// the pixel font, atlas sprites, scenery strips and the backdrop of a frame.
+#include "app/app.h"
+
+#include "render/ui_tables.h"
+#include "screens/toolkit.h"
+#include "vehicle/vehicle_catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace korvane {
+
+namespace {
+
+constexpr Color kAccentHovered{121, 247, 213, 255};
+constexpr Color kButtonFill{31, 45, 61, 255};
+constexpr Color kButtonFillHovered{48, 66, 84, 255};
+constexpr Color kButtonFillDisabled{31, 38, 46, 255};
+constexpr Color kShadow{4, 4, 7, 245};
+constexpr Color kButtonOutline{8, 8, 12, 255};
+constexpr Color kPanelOutline{5, 5, 8, 245};
+constexpr Color kIdleHighlight{108, 109, 119, 255};
+constexpr Color kPanelHighlight{92, 93, 100, 180};
+constexpr Color kSliderTrack{44, 55, 67, 255};
+constexpr Color kBackdropTint{145, 154, 172, 255};
+constexpr float kBackdropVeil = 0.74f;
+
+bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
+
+// Next code point of a UTF-8 string; a byte that does not start a valid
+// sequence reads as '?' and advances one byte.
+int nextCodePoint(const std::string& s, std::size_t& i, std::size_t& length)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b0 = byte(i);
+    int need = 0;
+    int cp = 0;
+    if (b0 < 0x80) {
+        length = 1;
+        return b0;
+    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+        need = 1;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        need = 2;
+        cp = b0 & 0x0F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        need = 3;
+        cp = b0 & 0x07;
+    } else {
+        length = 1;
+        return '?';
+    }
+    if (i + need >= s.size()) {  // cut short by the end of the string
+        length = 1;
+        return '?';
+    }
+    for (int k = 1; k <= need; ++k) {
+        const unsigned char b = byte(i + k);
+        if ((b & 0xC0) != 0x80) {
+            length = 1;
+            return '?';
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not characters.
+    const bool overlong = (need == 2 && cp < 0x800) || (need == 3 && cp < 0x10000);
+    if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        length = 1;
+        return '?';
+    }
+    length = std::size_t(need) + 1;
+    return cp;
+}
+
+Color faded(Color c, float alpha)
+{
+    c.a = std::uint8_t(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
+    return c;
+}
+
+// Floored modulo: the result has the sign of m.
+double floorMod(double v, double m) { return v - std::floor(v / m) * m; }
+
+} // namespace
+
+void App::playInterfaceClick()
+{
+    // Interface sound 37 at volume 0.4 when the mixer is ready and the
+    // sound switch is on. The mixer does not exist yet, so nothing plays.
+}
+
+bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
+{
+    const bool hovered = enabled && sceneInputEnabled_ && inside(rect, layoutMouse_);
+    Color fill = kButtonFillDisabled;
+    if (enabled) {
+        if (primary) fill = hovered ? kAccentHovered : kAccent;
+        else fill = hovered ? kButtonFillHovered : kButtonFill;
+    }
+    if (renderer_) {
+        Renderer& r = *renderer_;
+        r.fillRect(Rect{rect.x + 2, rect.y + 3, rect.width, rect.height}, kShadow);
+        r.fillRect(rect, fill);
+        r.outlineRect(rect, 2, kButtonOutline);
+        r.drawLine(Vec2{std::trunc(rect.x + 2), std::trunc(rect.y + 2)},
+                   Vec2{std::trunc(rect.x + rect.width - 2), std::trunc(rect.y + 2)}, 1, hovered ? kWhite : kIdleHighlight);
+
+        float size = 10;
+        float width = 0;
+        for (int candidate = 20; candidate >= 11; --candidate) {
+            width = pixelTextWidth(text, float(candidate));
+            if (width <= rect.width - 14) {
+                size = float(candidate);
+                break;
+            }
+        }
+        if (size == 10) width = pixelTextWidth(text, 10);
+        const Color ink = !enabled ? kSecondaryText : primary ? kDarkInk : kWhite;
+        pixelText(text, rect.x + (rect.width - width) / 2, rect.y + (rect.height - 0.85f * size) / 2, size, ink);
+    }
+    const bool clicked = hovered && window_ && window_->input().mousePressed();
+    if (clicked) playInterfaceClick();
+    return clicked;
+}
+
+bool App::slider(Rect rect, double& value, double min, double max)
+{
+    const double hi = std::max(min, max);
+    const double range = hi - min;
+    const double old = value;
+    double candidate = value;
+    const Rect grab{rect.x, rect.y - 8, rect.width, rect.height + 16};
+    // A slider grabbed in its band keeps following the held button when the
+    // mouse leaves it sideways, so a drag past either end saturates.
+    const bool down = window_ && window_->input().mouseDown();
+    const bool same = sliderGrab_.x == rect.x && sliderGrab_.y == rect.y && sliderGrab_.width == rect.width &&
+                      sliderGrab_.height == rect.height;
+    if (!down && same) sliderGrabbed_ = false;
+    const bool inBand = inside(grab, layoutMouse_);
+    if (same && window_ && window_->input().mousePressed() && !inBand) sliderGrabbed_ = false;  // a new press elsewhere
+    const bool dragging = sliderGrabbed_ && same && layoutMouse_.y >= grab.y && layoutMouse_.y < grab.y + grab.height;
+    if (range > 1e-8 && sceneInputEnabled_ && down && (inBand || dragging)) {
+        sliderGrabbed_ = true;
+        sliderGrab_ = rect;
+        const double t = std::clamp(double(layoutMouse_.x - rect.x) / std::max(double(rect.width), 1e-9), 0.0, 1.0);
+        candidate = std::round((min + t * range) * 100.0) / 100.0;  // std::round: halves away from zero
+    }
+    value = std::clamp(candidate, min, hi);
+
+    if (renderer_) {
+        Renderer& r = *renderer_;
+        r.fillRect(rect, kSliderTrack);
+        const double f = range > 1e-8 ? (value - min) / range : 0.5;
+        const float fw = float(f * rect.width);
+        r.fillRect(Rect{std::trunc(rect.x), std::trunc(rect.y), std::trunc(fw), std::trunc(rect.height)}, kAccent);
+        r.fillRect(Rect{std::trunc(rect.x + fw - 4), std::trunc(rect.y - 4), 8, std::trunc(rect.height + 8)}, kWhite);
+    }
+    return std::abs(value - old) > 1e-8;
+}
+
+float App::pixelTextWidth(const std::string& text, float size) const
+{
+    const float k = size / 12.0f;
+    float width = 0;
+    for (std::size_t i = 0, n = 0; i < text.size(); i += n) {
+        const int cp = nextCodePoint(text, i, n);
+        if (cp == ' ') width += 5 * k;
+        else if (const GlyphMetrics* g = glyphFor(cp)) width += float(g->width + g->x_offset + 2) * k;
+        else width += 0.7f * size;
+    }
+    return width;
+}
+
+void App::pixelText(const std::string& text, float x, float y, float size, Color colour)
+{
+    if (!renderer_) return;
+    const float k = size / 12.0f;
+    float pen = x;
+    for (std::size_t i = 0, n = 0; i < text.size(); i += n) {
+        const int cp = nextCodePoint(text, i, n);
+        if (cp == ' ') {
+            pen += 5 * k;
+        } else if (const GlyphMetrics* g = glyphFor(cp)) {
+            drawGlyph(*g, pen, y - 3 * k, k, colour);
+            pen += float(g->width + g->x_offset + 2) * k;
+        } else {
+            // No pixel glyph: the interface font draws it, with a fixed advance.
+            font_.draw(*renderer_, text.substr(i, n), Vec2{pen, y}, size, 0, colour);
+            pen += 0.7f * size;
+        }
+    }
+}
+
+void App::drawGlyph(const GlyphMetrics& g, float x, float y, float k, Color colour)
+{
+    if (g.page < 0 || !renderer_) return;
+    renderer_->drawTexture(textures_.at(g.page), Rect{float(g.x), float(g.y), float(g.width), float(g.height)},
+                           Rect{x + g.x_offset * k, y + g.y_offset * k, g.width * k, g.height * k}, Vec2{}, 0, colour);
+}
+
+Rect coverCrop(const SpriteRecord& sprite, Rect dest)
+{
+    double ox = sprite.x, oy = sprite.y;
+    double nw = sprite.w, nh = sprite.h;
+    if (const SourceWindow* w = findSourceWindow(sprite.page, sprite.x, sprite.y)) {
+        ox += w->offset_x;
+        oy += w->offset_y;
+        nw = w->window_w;
+        nh = w->window_h;
+    }
+    nw = std::max(nw, 1.0);
+    nh = std::max(nh, 1.0);
+    const double dw = std::max(double(dest.width), 1.0);
+    const double dh = std::max(double(dest.height), 1.0);
+    const double m = std::max(dw / nw, dh / nh);
+    const double cw = dw / m, ch = dh / m;
+    return Rect{float(ox + (nw - cw) / 2), float(oy + (nh - ch) / 2), float(cw), float(ch)};
+}
+
+void App::drawSprite(const SpriteRecord& sprite, Rect rect, Color tint, float veil)
+{
+    if (!renderer_ || sprite.page < 0) return;
+    renderer_->drawTexture(textures_.at(sprite.page), coverCrop(sprite, rect), rect, Vec2{}, 0, tint);
+    if (veil > 0) renderer_->fillRect(rect, faded(kDarkInk, veil));
+}
+
+void App::drawStrip(const SpriteRecord& sprite, float y, float height, double scroll, Color tint)
+{
+    if (!renderer_ || sprite.page < 0 || sprite.w <= 0 || sprite.h <= 0 || height <= 0) return;
+    const Texture& page = textures_.at(sprite.page);
+    const double tw = double(sprite.w) * height / sprite.h;
+    const double phase = std::fmod(scroll, tw);
+    const Rect source{float(sprite.x), float(sprite.y), float(sprite.w), float(sprite.h)};
+    for (double x = -phase - tw; x < kLayoutWidth; x += tw)
+        renderer_->drawTexture(page, source, Rect{float(x), y, float(tw), height}, Vec2{}, 0, tint);
+}
+
+void App::drawBackdrop(bool roadScene)
+{
+    if (!renderer_) return;
+    Renderer& r = *renderer_;
+    r.clear(kDarkInk);
+    backdropInWindow_ = !roadScene;
+    if (!roadScene) {
+        // The frame shows the backdrop plainly; the window-level copy in the
+        // letterbox bars is the tinted, veiled one.
+        backdropSource_ = activeBuild_.content_source;
+        drawSprite(menuBackdropSprite(backdropSource_), windowInLayout_, kWhite, 0);
+        return;
+    }
+    const bool keldoravine = activeBuild_.content_source == static_cast<int>(ContentSource::Keldoravine);
+    const double d = freeDrive_.state.distance_m * 48.0;
+
+    // 1. Sky, 2. the scenery strips.
+    drawSprite(skySprite(keldoravine), Rect{0, 0, 1280, 340}, kWhite, 0);
+    drawStrip(stripSprite(keldoravine, 0), 130, 160, 0.035 * d, Color{150, 167, 190, 255});
+    if (settings_.quality != GraphicsQuality::Faible)
+        drawStrip(stripSprite(keldoravine, 1), 150, 160, 0.16 * d, Color{152, 171, 193, 220});
+    drawStrip(stripSprite(keldoravine, 2), 252, 75, 0.55 * d, Color{104, 132, 130, 255});
+
+    // 3. Road body and edge lines.
+    r.fillRect(Rect{0, 318, 1280, 312}, Color{45, 49, 59, 255});
+    r.fillRect(Rect{0, 322, 1280, 5}, Color{230, 222, 176, 255});
+    r.fillRect(Rect{0, 615, 1280, 4}, Color{230, 222, 176, 255});
+
+    // 4. Lane dashes.
+    const double phase = d - std::floor(d / 576.0) * 576.0;
+    for (double x = -phase; x < 1280; x += 576) {
+        r.fillRect(Rect{float(x), 420, 192, 4}, Color{171, 173, 181, 255});
+        r.fillRect(Rect{float(x), 516, 192, 4}, Color{171, 173, 181, 255});
+    }
+
+    // 5. Road specks.
+    if (settings_.quality == GraphicsQuality::Elevee) {
+        for (int i = 0; i < 38; ++i) {
+            const float x = float(floorMod(71.0 * i - d, 1320.0) - 20.0);
+            const float y = float((47 * i) % 252 + 350);
+            r.fillRect(Rect{x, y, 18, 1}, Color{65, 70, 83, 255});
+        }
+    }
+
+    // 6. Lower verge.
+    r.fillRect(Rect{0, 625, 1280, 95}, Color{21, 30, 35, 255});
+}
+
+void App::drawPanel(Rect rect, Color fill)
+{
+    if (!renderer_) return;
+    renderer_->fillRect(rect, fill);
+    renderer_->outlineRect(rect, 2, kPanelOutline);
+    renderer_->drawLine(Vec2{rect.x + 2, rect.y + 2}, Vec2{rect.x + rect.width - 2, rect.y + 2}, 1, kPanelHighlight);
+}
+
+Rect App::tooltipRect() const
+{
+    const float w = std::min(font_.measure(tooltip_, 15) + 22, 850.0f);
+    const float mx = std::trunc(layoutMouse_.x);
+    const float my = std::trunc(layoutMouse_.y);
+    const float x = mx + 12 < 8 ? 8 : std::min(1270 - w, mx + 12);
+    const float y = my - 40 < 55 ? 55 : std::min(670.0f, my - 40);
+    return Rect{x, y, w, 31};
+}
+
+} // namespace korvane

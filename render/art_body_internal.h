@@ -1,0 +1,178 @@
+#pragma once
+// Shared between the body art files: the per-model shape rows and the
+// geometry built from them. Not part of the game's interface.
+#include "platform/os_image.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+namespace korvane::art::body {
+
+inline constexpr int kCanvasW = 220;
+inline constexpr int kCanvasH = 70;
+inline constexpr int kRefX = 62;
+inline constexpr int kRefY = 58;
+
+enum class Shape : std::uint8_t {
+    Hatch,     // tailgate from the roof down to the bumper
+    Saloon,    // three boxes, boot lid
+    Estate,    // roof runs to the tail
+    Coupe,     // two doors, shorter cabin
+    Fastback,  // long rear window into a short deck
+    Mid,       // cab-forward mid-engine supercar
+    Roadster,  // open two-seater (no roof)
+    Pickup,    // cab and open bed
+    Van,       // one box, no bonnet
+    Suv,       // upright off-roader
+    Pod,       // model without wheels
+};
+
+enum class Era : std::uint8_t { Fifties, Sixties, Seventies, Eighties, Nineties, Noughties, Modern };
+
+// Body features, one bit each.
+enum Feature : std::uint32_t {
+    kFourDoor = 1u << 0,
+    kPopups = 1u << 1,        // pop-up headlights
+    kHoodScoop = 1u << 2,
+    kSideIntake = 1u << 3,    // mid-engine intake ahead of the rear wheel
+    kDucktail = 1u << 4,
+    kFins = 1u << 5,          // tail fins (fifties)
+    kFlares = 1u << 6,        // flared arches
+    kChrome = 1u << 7,        // chrome bumpers and trim
+    kRubber = 1u << 8,        // black rubber bumpers (eighties)
+    kSquareArch = 1u << 9,
+    kSoftTop = 1u << 10,      // folded hood behind the cockpit
+    kHoops = 1u << 11,        // roll hoops behind the seats
+    kTarga = 1u << 12,        // removable black roof panel
+    kLouvres = 1u << 13,      // rear window louvres
+    kFenderVent = 1u << 14,   // vent behind the front wheel
+    kSplitter = 1u << 15,     // front splitter in the stock bumper
+    kMudFlaps = 1u << 16,
+    kRoofScoop = 1u << 17,
+    kRoundLights = 1u << 18,  // round lamps drawn into the body
+    kSpareWheel = 1u << 19,   // spare wheel on the tail
+    kQuarterWindow = 1u << 20,
+    kSideSteps = 1u << 21,    // running boards
+    kBullBar = 1u << 22,
+    kVinylRoof = 1u << 23,    // black vinyl roof (seventies)
+    kWideBody = 1u << 24,     // bolted-on wide arches
+    kBodyWing = 1u << 25,     // fixed wing that is part of the body
+    kRoofSpoiler = 1u << 26,  // small spoiler at the roof's rear edge
+    kCreaseLow = 1u << 27,    // sharp lower character line
+    kWedge = 1u << 28,        // sharp wedge nose (eighties supercars)
+    kBedCover = 1u << 29,     // closed tonneau / bed hidden (crew cab)
+    kHardTop = 1u << 30,      // removable hard top on a roadster
+    kFacelift = 1u << 31,     // later bumpers and lamps
+};
+
+// One reviewable row per body. Heights are canvas rows (0 top, wheel centre
+// 58, ground about 70); x values are relative as named.
+struct ModelRow {
+    Shape shape;
+    Era era;
+    std::int8_t roof;      // roof top row (or windscreen top of open cars)
+    std::int8_t belt;      // window sill row
+    std::int8_t hood;      // bonnet row at the windscreen base
+    std::int8_t nose;      // bonnet row at the front edge
+    std::int8_t deck;      // tail top row (boot lid rear edge, bed rail, hatch base)
+    std::int8_t sill;      // lower body row between the wheels
+    std::int16_t length;   // rear bumper to front bumper, pixels
+    std::int8_t cowl;      // windscreen base, pixels behind the front wheel centre
+    std::int8_t screen;    // windscreen run, pixels from base to roof front
+    std::int8_t roofLen;   // flat roof length, pixels
+    std::int8_t bootLen;   // boot lid length from the tail to the rear window base
+    std::int8_t bootRise;  // rise of the boot lid / tailgate foot above deck
+    std::uint32_t features;
+};
+
+// The row drawing (model, content source) and where its wheels are.
+struct BodyDef {
+    ModelRow row;
+    float rearX;   // wheel centres
+    float frontX;
+    float wheelY;
+    float wheelR;
+    float rearOverhang;  // from the wheel table
+    bool headlights;     // the model has head light layers
+    bool taillights;
+    bool kits;           // kit pieces exist
+    bool wings;
+    bool cage;
+};
+
+BodyDef bodyDef(int model, int contentSource);
+// Models whose copy for this content source is drawn from its own row.
+bool hasOwnArt(int model, int contentSource);
+
+// Per-pixel solid/empty map of the canvas.
+struct Mask {
+    std::bitset<kCanvasW * kCanvasH> bits;
+    bool at(int x, int y) const {
+        return x >= 0 && y >= 0 && x < kCanvasW && y < kCanvasH && bits[std::size_t(y * kCanvasW + x)];
+    }
+    void set(int x, int y, bool v = true) {
+        if (x >= 0 && y >= 0 && x < kCanvasW && y < kCanvasH) bits[std::size_t(y * kCanvasW + x)] = v;
+    }
+};
+
+// Everything the pieces need to know about one drawn body.
+struct Geometry {
+    BodyDef def;
+    int xR = 0;  // rear bumper column
+    int xF = 0;  // front bumper column
+    float top[kCanvasW];     // top surface per column (NaN-free; 99 outside)
+    float bottom[kCanvasW];  // lower surface per column
+    float archR = 14.5f;     // arch cut radius
+    float xCowl = 0, xRoofF = 0, xRoofR = 0, xDeckF = 0, xB = 0;
+    float roofY = 0, beltY = 0, hoodY = 0, noseY = 0, deckY = 0, sillY = 0;
+    float beltSlope = 0;
+    bool open = false;       // no fixed roof
+    Mask solid;              // painted body pixels (glass excluded)
+    Mask glass;
+    float beltAt(float x) const;
+    float topAt(float x) const;
+    // Stock bumper areas the kit masks erase.
+    int maskFrontX = 0, maskFrontY = 0, maskRearX = 0, maskRearY = 0;
+    // Where the lights sit.
+    int headX0 = 0, headX1 = 0, headY0 = 0, headY1 = 0;
+    int tailX0 = 0, tailX1 = 0, tailY0 = 0, tailY1 = 0;
+    // Wing mount on the boot or tailgate.
+    int wingX = 0, wingY = 0;
+    // Hood anchor column.
+    int hoodX = 0;
+};
+
+Geometry buildGeometry(int model, int contentSource);
+// Inside a wheel arch cut grown by extra pixels.
+bool inArch(const Geometry& g, float xc, float yc, float extra = 0.0f);
+
+// Key palette index 0..10 as a colour.
+Color key(int index);
+bool isKeyColour(Color c);
+// Non-key colours the body art may use (chrome, lenses, fabric).
+bool isTrimColour(Color c);
+
+inline constexpr Color kChromeLight{222, 226, 230, 255};
+inline constexpr Color kChromeMid{170, 176, 184, 255};
+inline constexpr Color kChromeDark{108, 114, 124, 255};
+inline constexpr Color kFabric{52, 52, 58, 255};
+inline constexpr Color kFabricLight{78, 78, 86, 255};
+inline constexpr Color kLensClear{214, 222, 228, 255};
+inline constexpr Color kLensRed{196, 30, 36, 255};
+inline constexpr Color kLensAmber{238, 148, 40, 255};
+
+// Paints a solid shape in body shading: outline where it meets empty
+// pixels, light from above, darker towards the sill.
+void paintSolid(Image& img, const Mask& solid, const Geometry& g);
+
+// Front piece solid of a kit kind (empty when none); used by the art and
+// the bonnet anchors.
+Mask frontKitSolid(const Geometry& g, int kitKind);
+bool kitPieceExists(const Geometry& g, int kitKind, int piece);
+Mask frontMaskOf(const Geometry& g);
+
+void ensureCanvas(Image& canvas);
+
+} // namespace korvane::art::body

@@ -1,0 +1,219 @@
+// Free drive on screen: the road's cars lane by lane between the two
+// particle layers, the collision flash, the head-up display and the pause
+// layer.
+#include "screens/hud.h"
+
+#include "app/app.h"
+
+#include "render/cosmetic_catalogue.h"
+#include "render/sprite_tables.h"
+#include "render/ui_tables.h"
+#include "vehicle/part_catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace korvane {
+
+namespace {
+
+constexpr double kRadToDeg = 180.0 / std::numbers::pi;
+constexpr double kUnitsPerMetre = 48.0;
+constexpr Color kOrange{255, 191, 88, 255};
+constexpr Color kHudPanelFill{18, 27, 39, 245};
+constexpr Color kRevTrack{40, 51, 65, 255};
+
+Color faded(Color c, double alpha)
+{
+    c.a = std::uint8_t(std::clamp(alpha, 0.0, 1.0) * 255.0);
+    return c;
+}
+
+Color smokeColour(const SmokeColour& c) { return Color{c.r, c.g, c.b, 255}; }
+
+// Wheel turn in degrees for a distance rolled, kept within one turn.
+double wheelDegrees(double travel, double radius)
+{
+    return std::fmod(travel / std::max(radius, 1e-6) * kRadToDeg, 360.0);
+}
+
+} // namespace
+
+HudTexts hudTexts(const FreeDriveWorld& world, const VehicleBuild& build)
+{
+    const DriveState& s = world.state;
+    const DrivetrainSpec& spec = world.spec;
+    HudTexts t;
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f km", s.distance_m / 1000.0);
+    t.distance = text;
+    std::snprintf(text, sizeof text, "%03i", int(s.speed_mps * 3.6));
+    t.speed = text;
+    std::snprintf(text, sizeof text, "%.0f HP moteur", s.engine_hp);
+    t.power = text;
+    const char* absWord = !spec.abs ? "OFF" : s.abs_active ? "ACTIF" : "ON";
+    const char* tcWord = !spec.traction_control ? "OFF" : s.tc_active ? "ACTIF" : "ON";
+    t.assists = std::string("ABS ") + absWord + "   TC " + tcWord;
+    t.assists_warning = s.abs_active || s.tc_active;
+    if (s.wheelie_bar_contact) t.wheelie = "WHEELIE BAR";
+    else if (s.front_lift_m > 0.02) t.wheelie = "WHEELIE";
+    if (s.burnout) t.drive_word = "BURNOUT";
+    else if (s.clutch_slip && s.wheel_slip > 0.15) t.drive_word = "PATINAGE";
+    else if (s.neutral) t.drive_word = "POINT MORT";
+    else if (s.handbrake) t.drive_word = "FREIN À MAIN", t.drive_word_warning = true;
+    const int drive = effectiveDrive(build);
+    const char* driveWord = drive == 0 ? "TRACTION" : drive == 1 ? "PROPULSION" : "4 ROUES MOTRICES";
+    t.mode = std::string(build.automatic ? "AUTO  •  " : "MANUELLE  •  ") + driveWord;
+    t.gear = s.neutral ? std::string(1, 'N') : std::to_string(s.gear);
+    std::snprintf(text, sizeof text, "%04i tr/min", int(s.rpm));
+    t.rpm = text;
+    t.rev_fill = std::clamp(s.rpm / std::max(spec.redline_rpm, 1.0), 0.0, 1.0) * 228.0;
+    t.rev_warning = s.rpm > spec.upshift_rpm;
+    if (spec.nos_hp <= 0) std::snprintf(text, sizeof text, "Boost %.1f psi   NOS absent", s.boost_psi);
+    else std::snprintf(text, sizeof text, "Boost %.1f psi   NOS %.1f s", s.boost_psi, s.nos_left_s);
+    t.boost = text;
+    return t;
+}
+
+void App::drawParticles(bool frontLayer)
+{
+    if (!renderer_) return;
+    Renderer& r = *renderer_;
+    const auto sprite = [&](const EffectSprite& e, double x, double y, double s, double degrees, Color tint) {
+        const SpriteRecord& rec = e.sprite;
+        r.drawTexture(textures_.at(rec.page), Rect{float(rec.x), float(rec.y), float(rec.w), float(rec.h)},
+                      Rect{float(x), float(y), float(rec.w * s), float(rec.h * s)},
+                      Vec2{float((e.pivot_x - rec.dx) * s), float((e.pivot_y - rec.dy) * s)}, float(degrees), tint);
+    };
+    for (const Particle& p : effects_.particles) {
+        const int kind = static_cast<int>(p.kind);
+        const bool front = p.front_layer || kind >= 2;
+        if (front != frontLayer) continue;
+        const double c = 1.0 - p.age_s / p.lifetime_s;
+        switch (p.kind) {
+        case ParticleKind::WheelspinSmoke:
+        case ParticleKind::SkidSmoke:
+            sprite(smokeSprite(kind), p.x, p.y, (2 * p.age_s + 1) * p.size, 0, faded(smokeColour(p.colour), 0.65 * c));
+            break;
+        case ParticleKind::ExhaustFlame: {
+            const int f = int(p.age_s * 30) % kFlameFrameCount;
+            sprite(flameSprite(f), p.x, p.y, p.size, std::atan2(p.dir_y, p.dir_x) * kRadToDeg - 180.0,
+                   faded(Color{255, 185, 65, 255}, c));
+            break;
+        }
+        case ParticleKind::NitrousFlame: {
+            const double len = 30 * p.size, b = 5 * p.size;
+            const Color blue{102, 191, 255, 255};
+            r.fillTriangle(Vec2{float(p.x), float(p.y)},
+                           Vec2{float(p.x + p.dir_x * len - p.dir_y * b), float(p.y + p.dir_y * len + p.dir_x * b)},
+                           Vec2{float(p.x + p.dir_x * len + p.dir_y * b), float(p.y + p.dir_y * len - p.dir_x * b)},
+                           faded(blue, 0.75 * c));
+            r.fillCircle(Vec2{float(p.x), float(p.y)}, float(2 * p.size), faded(blue, 0.5 * c));
+            break;
+        }
+        case ParticleKind::Spark:
+            sprite(sparkSprite(), p.x, p.y, 1.5, std::atan2(p.vy, p.vx) * kRadToDeg, faded(Color{255, 191, 88, 255}, c));
+            break;
+        }
+    }
+}
+
+void App::freeDriveScene()
+{
+    if (!renderer_) return;
+    Renderer& r = *renderer_;
+    const FreeDriveWorld& world = freeDrive_;
+    const DriveState& s = world.state;
+    const DrivetrainSpec& spec = world.spec;
+
+    // Road first (the backdrop), then the back particles.
+    drawParticles(false);
+
+    // Cars lane by lane, top lane first; the player in the lane it is closest to.
+    const int playerLane = std::clamp(int(std::lround(world.lane_position)), 0, kLaneCount - 1);
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        if (world.traffic_enabled) {
+            for (const TrafficCar& car : world.traffic) {
+                if (car.lane != lane) continue;
+                const double x = (car.x_m - s.distance_m) * kUnitsPerMetre + 360.0;
+                if (!(x > -400 && x < 1600)) continue;
+                const double angle = std::fmod(car.x_m / 0.32 * kRadToDeg, 360.0);
+                drawCar(car.model, trafficRimId(car.model), float(x), float(lane * 96 + 269), 1.25f, angle, true, 0,
+                        0.0, 0, -1.0, nullptr, nullptr, false, true);
+            }
+        }
+        if (lane == playerLane) {
+            const double radius = spec.wheel_radius_m;
+            drawCar(activeBuild_.car, activeBuild_.rim, 360.0f, float(world.lane_position * 96 + 269), 1.25f,
+                    wheelDegrees(s.front_wheel_travel_m, radius), true, drivetrain_.tyre_index,
+                    drivetrain_.body_drop_px, drivetrain_.exhaust_index, wheelDegrees(s.rear_wheel_travel_m, radius),
+                    &activeBuild_, &s, false, true);
+        }
+    }
+
+    drawParticles(true);
+
+    // The first 0.2 s after a hit.
+    if (world.collision_cooldown_s > 1.0) r.fillRect(Rect{0, 0, 1280, 720}, Color{230, 41, 55, 25});
+
+    const HudTexts hud = hudTexts(world, activeBuild_);
+    // 1 to 6. Title band.
+    r.fillRect(Rect{0, 0, 1280, 86}, Color{10, 15, 23, 237});
+    font_.draw(r, "MODE LIBRE", Vec2{35, 23}, 30, 0, kWhite);
+    font_.draw(r, hud.distance, Vec2{280, 31}, 20, 0, kSecondaryText);
+    if (!world.traffic_enabled) font_.draw(r, "TRAFIC DÉSACTIVÉ", Vec2{445, 32}, 17, 0, kSecondaryText);
+    if (button(Rect{814, 17, 238, 51}, "PARAMÈTRES", false)) openSettingsLayer();
+    if (button(Rect{1066, 17, 177, 51}, freeDrivePaused_ ? "REPRENDRE" : "PAUSE", false))
+        freeDrivePaused_ = !freeDrivePaused_;
+
+    // 7 to 13. Speed, assists and the status words.
+    drawPanel(Rect{29, 578, 275, 111}, kHudPanelFill);
+    font_.draw(r, hud.speed, Vec2{52, 587}, 60, 0, kWhite);
+    font_.draw(r, "km/h", Vec2{192, 620}, 22, 0, kSecondaryText);
+    font_.draw(r, hud.power, Vec2{344, 560}, 16, 0, kOrange);
+    font_.draw(r, hud.assists, Vec2{34, 551}, 15, 0, hud.assists_warning ? kOrange : kSecondaryText);
+    if (!hud.wheelie.empty()) font_.draw(r, hud.wheelie, Vec2{742, 560}, 16, 0, kAccent);
+    if (!hud.drive_word.empty())
+        font_.draw(r, hud.drive_word, Vec2{580, 560}, 17, 0, hud.drive_word_warning ? kOrange : kAccent);
+
+    // 14 to 17. Driving mode and the keys.
+    drawPanel(Rect{320, 578, 563, 111}, kHudPanelFill);
+    font_.draw(r, hud.mode, Vec2{344, 595}, 17, 0, kAccent);
+    font_.draw(r, "Z / ↑ Accélérer   S / ↓ Freiner   1re + les deux : burnout", Vec2{344, 625}, 17, 0, kWhite);
+    font_.draw(r, "← / → Voies   E/C Rapports   T Boîte   Espace F.à main   N NOS   V Neutre", Vec2{344, 655}, 14, 0,
+               kSecondaryText);
+
+    // 18 to 23. Gear, engine speed, rev bar, boost and nitrous.
+    drawPanel(Rect{900, 578, 350, 111}, kHudPanelFill);
+    font_.draw(r, hud.gear, Vec2{927, 596}, 57, 0, kOrange);
+    font_.draw(r, hud.rpm, Vec2{992, 602}, 23, 0, kWhite);
+    r.fillRect(Rect{994, 644, 228, 9}, kRevTrack);
+    r.fillRect(Rect{994, 644, float(hud.rev_fill), 9}, hud.rev_warning ? kOrange : kAccent);
+    font_.draw(r, hud.boost, Vec2{912, 669}, 13, 0, s.nos_active ? kOrange : kSecondaryText);
+    const PartRecord* nitrous = partById(activeBuild_.partIn(PartSlot::Nos));
+    if (nitrous && nitrous->slot == static_cast<int>(PartSlot::Nos)) {
+        const SpriteRecord& bottle = nitrousBottleSprite(std::clamp(nitrous->sub_index, 0, kNitrousBottleCount - 1));
+        if (hasSprite(bottle)) {
+            const float k = 0.18f;
+            r.drawTexture(textures_.at(bottle.page), Rect{float(bottle.x), float(bottle.y), float(bottle.w), float(bottle.h)},
+                          Rect{1180 + bottle.dx * k, 657 + bottle.dy * k, bottle.w * k, bottle.h * k}, Vec2{}, 0, kWhite);
+        }
+    }
+
+    // 24. Pause layer.
+    if (freeDrivePaused_ && !settingsOverlayOpen_) {
+        r.fillRect(Rect{0, 86, 1280, 480}, Color{10, 15, 23, 153});
+        drawPanel(Rect{416, 184, 448, 320}, kHudPanelFill);
+        font_.draw(r, "PAUSE", Vec2{574, 211}, 32, 0, kWhite);
+        if (button(Rect{452, 271, 376, 54}, "REPRENDRE", true)) freeDrivePaused_ = false;
+        if (button(Rect{452, 340, 376, 54}, "PARAMÈTRES", false)) openSettingsLayer();
+        if (button(Rect{452, 409, 376, 54}, "RETOUR AU MENU", false)) {
+            freeDrivePaused_ = false;
+            screen_ = Screen::Menu;
+        }
+    }
+}
+
+} // namespace korvane

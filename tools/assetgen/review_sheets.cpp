@@ -1,0 +1,258 @@
+#include "tools/assetgen/review_sheets.h"
+
+#include "render/cosmetic_catalogue.h"
+#include "tools/assetgen/png_write.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+namespace korvane::assetgen {
+
+namespace {
+
+constexpr Color kSheetBackground{58, 62, 70, 255};
+constexpr Color kCellBackground{78, 83, 92, 255};
+constexpr Color kLabelColour{235, 235, 235, 255};
+constexpr Color kMissingColour{235, 80, 70, 255};
+constexpr int kLabelHeight = 14;
+
+// 3 × 5 digits (and '-') for cell labels, one row of bits per line.
+constexpr std::array<std::array<std::uint8_t, 5>, 11> kDigits{{
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {0, 0, 7, 0, 0},
+}};
+
+void fillBox(Image& image, int x, int y, int w, int h, Color c)
+{
+    for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx) image.setPixel(xx, yy, c);
+}
+
+void drawLabel(Image& image, int x, int y, const std::string& text, Color c)
+{
+    for (char ch : text) {
+        const int glyph = ch == '-' ? 10 : (ch >= '0' && ch <= '9' ? ch - '0' : -1);
+        if (glyph >= 0) {
+            for (int row = 0; row < 5; ++row)
+                for (int col = 0; col < 3; ++col)
+                    if (kDigits[std::size_t(glyph)][std::size_t(row)] & (4 >> col))
+                        fillBox(image, x + col * 2, y + row * 2, 2, 2, c);
+        }
+        x += 8;
+    }
+}
+
+void blend(Image& dst, const Image& src, int x, int y, int scale = 1)
+{
+    drawImage(dst, src, Rect{0, 0, float(src.width), float(src.height)},
+              Rect{float(x), float(y), float(src.width * scale), float(src.height * scale)});
+}
+
+// A grid of cells, each with a label strip above its picture.
+struct Sheet {
+    Image image;
+    int columns, cellW, cellH;
+
+    Sheet(int count, int columns_, int pictureW, int pictureH)
+        : columns(columns_), cellW(pictureW + 4), cellH(pictureH + kLabelHeight + 4)
+    {
+        const int rows = std::max(1, (count + columns - 1) / columns);
+        image = blankImage(columns * cellW + 4, rows * cellH + 4, kSheetBackground);
+    }
+    // Top-left of the picture area of cell i.
+    std::pair<int, int> cell(int i, const std::string& label, bool present)
+    {
+        const int x = 4 + (i % columns) * cellW, y = 4 + (i / columns) * cellH;
+        fillBox(image, x, y + kLabelHeight, cellW - 4, cellH - kLabelHeight - 4, kCellBackground);
+        drawLabel(image, x + 1, y + 2, label, present ? kLabelColour : kMissingColour);
+        return {x, y + kLabelHeight};
+    }
+};
+
+std::string three(int n)
+{
+    std::string s = std::to_string(n);
+    while (s.size() < 3) s = "0" + s;
+    return s;
+}
+
+// The body of a model with one kit piece fitted as the compositor fits it.
+Image bodyWithPiece(const std::map<int, Image>& pages, int model, int kitKind, int piece)
+{
+    Image image = composeSprite(pages, bodySprite(0, model));
+    const auto table = kitPieceSprite(0, kitKind, piece);
+    if (piece < 2) {
+        const Image mask = composeSprite(pages, modelSprite(kitMaskSprites(0, piece), model));
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+            if (mask.pixels[i + 3] > 128) std::fill_n(image.pixels.begin() + std::ptrdiff_t(i), 4, std::uint8_t(0));
+    }
+    if (table) blend(image, composeSprite(pages, modelSprite(*table, model)), 0, 0);
+    return image;
+}
+
+} // namespace
+
+bool writeReviewSheets(const AtlasBuild& atlas, const std::string& dir, std::vector<std::string>& written)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return false;
+    const auto& pages = atlas.pages;
+    bool ok = true;
+    auto save = [&](const Image& image, const std::string& name) {
+        const auto bytes = encodePng(image);
+        const std::string path = (fs::path(dir) / name).string();
+        const auto existing = readBinaryFile(path);
+        if (!existing || *existing != bytes) {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            ok = static_cast<bool>(out) && ok;
+        }
+        written.push_back(name);
+    };
+
+    // Every body, one sheet per content source.
+    const char* sourceNames[3] = {"vornick", "original", "keldoravine"};
+    for (int cs = 0; cs < 3; ++cs) {
+        Sheet sheet(kModelCount, 10, 220, 70);
+        for (int m = 0; m < kModelCount; ++m) {
+            const SpriteRecord& r = bodySprite(cs, m);
+            const auto [x, y] = sheet.cell(m, three(m), hasSprite(r));
+            blend(sheet.image, composeSprite(pages, r), x, y);
+        }
+        save(sheet.image, std::string("bodies-") + sourceNames[cs] + ".png");
+    }
+
+    // Every kit piece and wing on a few cars of different shapes.
+    for (int model : {0, 20, 63, 85, 120, 160}) {
+        const int count = kKitPieceTableCount + kWingKindCount;
+        Sheet sheet(count, 9, 220, 70);
+        int i = 0;
+        for (int piece = 0; piece < 3; ++piece) {
+            for (int kind = 0; kind < kKitKindCount; ++kind) {
+                const auto table = kitPieceSprite(0, kind, piece);
+                if (!table) continue;
+                const bool present = hasSprite(modelSprite(*table, model));
+                const auto [x, y] = sheet.cell(i++, std::to_string(piece) + "-" + std::to_string(kind), present);
+                blend(sheet.image, bodyWithPiece(pages, model, kind, piece), x, y);
+            }
+        }
+        for (int wing = 1; wing <= kWingKindCount; ++wing) {
+            const SpriteRecord& r = modelSprite(*wingSprite(0, wing), model);
+            const auto [x, y] = sheet.cell(i++, "9-" + std::to_string(wing), hasSprite(r));
+            blend(sheet.image, composeSprite(pages, bodySprite(0, model)), x, y);
+            blend(sheet.image, composeSprite(pages, r), x, y);
+        }
+        save(sheet.image, "kits-and-wings-model-" + three(model) + ".png");
+    }
+
+    // Liveries laid over the body of model 0 where the body has paint.
+    {
+        Sheet sheet(187, 10, 220, 70);
+        const Image body = composeSprite(pages, bodySprite(0, 0));
+        for (int kind = 0; kind < 187; ++kind) {
+            const SpriteRecord& r = liverySprite(0, kind);
+            const auto [x, y] = sheet.cell(kind, three(kind), hasSprite(r));
+            Image livery = composeSprite(pages, r);
+            for (std::size_t p = 0; p < livery.pixels.size(); p += 4)
+                if (body.pixels[p + 3] < 255) livery.pixels[p + 3] = 0;
+            blend(sheet.image, body, x, y);
+            blend(sheet.image, livery, x, y);
+        }
+        save(sheet.image, "liveries.png");
+    }
+
+    // Rims by class, each on the stock tyre; then the legacy rims.
+    const Image stockTyre = composeSprite(pages, tyreSprite(0, 0));
+    for (int rimClass = 1; rimClass < kRimClassCount; ++rimClass) {
+        std::vector<const RimRecord*> rims;
+        std::set<int> seen;
+        for (const RimRecord& rim : rimRecords())
+            if (rimClassOf(rim.number) == rimClass && seen.insert(rim.sprite_index).second) rims.push_back(&rim);
+        Sheet sheet(static_cast<int>(rims.size()), 20, 62, 62);
+        for (std::size_t i = 0; i < rims.size(); ++i) {
+            const int cs = rims[i]->art_source >= 0 ? rims[i]->art_source : 0;
+            const SpriteRecord& r = rimSprite(cs, rims[i]->sprite_index);
+            const auto [x, y] = sheet.cell(static_cast<int>(i), three(rims[i]->sprite_index), hasSprite(r));
+            blend(sheet.image, stockTyre, x, y);
+            blend(sheet.image, composeSprite(pages, r), x, y);
+        }
+        std::string name(rimClassLabel(rimClass));
+        std::transform(name.begin(), name.end(), name.begin(), [](char c) { return char(std::tolower(c)); });
+        save(sheet.image, "rims-" + name + ".png");
+    }
+    {
+        Sheet sheet(43, 20, 62, 62);
+        for (int id = 0; id < 43; ++id) {
+            const SpriteRecord& r = legacyRimSprite(id);
+            const auto [x, y] = sheet.cell(id, std::to_string(id), hasSprite(r));
+            blend(sheet.image, stockTyre, x, y);
+            blend(sheet.image, composeSprite(pages, r), x, y);
+        }
+        save(sheet.image, "rims-legacy.png");
+    }
+
+    // Tyres: the three copies and the part-card copy, one row each.
+    {
+        Sheet sheet(4 * 40, 40, 62, 62);
+        for (int row = 0; row < 4; ++row) {
+            for (int style = 0; style < 40; ++style) {
+                const SpriteRecord& r = row < 3 ? tyreSprite(row, style) : tyreTextureSprite(style);
+                const auto [x, y] = sheet.cell(row * 40 + style, std::to_string(style), hasSprite(r));
+                blend(sheet.image, composeSprite(pages, r), x, y);
+            }
+        }
+        save(sheet.image, "tyres.png");
+    }
+
+    {
+        Sheet sheet(51, 8, 140, 71);
+        for (int style = 0; style < 51; ++style) {
+            const SpriteRecord& r = exhaustTipSprite(0, style);
+            const auto [x, y] = sheet.cell(style, std::to_string(style), hasSprite(r));
+            blend(sheet.image, composeSprite(pages, r), x, y);
+        }
+        save(sheet.image, "exhaust-tips.png");
+    }
+
+    // Small pieces at double size: seats, front accessories, brakes, lug
+    // nuts, rim shines and overlays; roof items at their own size.
+    {
+        struct Group {
+            int count;
+            std::function<const SpriteRecord&(int)> sprite;
+            int scale;
+        };
+        const std::vector<Group> groups{
+            {27, [](int k) -> const SpriteRecord& { return seatSprite(0, k); }, 2},
+            {12, [](int k) -> const SpriteRecord& { return frontAccessorySprite(0, k); }, 2},
+            {24, [](int k) -> const SpriteRecord& { return brakeSprite(0, k); }, 1},
+            {11, [](int k) -> const SpriteRecord& { return lugNutSprite(0, k); }, 8},
+            {54, [](int k) -> const SpriteRecord& { return rimShineSprite(0, k); }, 1},
+            {4, [](int k) -> const SpriteRecord& { return rimOverlaySprite(0, k); }, 1},
+            {35, [](int k) -> const SpriteRecord& { return roofItemSprite(0, k); }, 1},
+            {1, [](int) -> const SpriteRecord& { return kWellBackdropSprite; }, 3},
+        };
+        int count = 0;
+        for (const Group& g : groups) count += (g.count + 9) / 10 * 10;
+        Sheet sheet(count, 10, 124, 90);
+        int i = 0;
+        for (const Group& g : groups) {
+            for (int k = 0; k < g.count; ++k) {
+                const SpriteRecord& r = g.sprite(k);
+                const auto [x, y] = sheet.cell(i + k, std::to_string(k), hasSprite(r));
+                blend(sheet.image, composeSprite(pages, r), x, y, g.scale);
+            }
+            i += (g.count + 9) / 10 * 10;
+        }
+        save(sheet.image, "small-pieces.png");
+    }
+    return ok;
+}
+
+} // namespace korvane::assetgen
