@@ -60,8 +60,9 @@ private:
 };
 
 inline constexpr const char* kWindowTitle = "Korvane | Vornick Native";
+// The game runs on Linux: the message names the executable as it is here.
 inline constexpr const char* kAssetsMissingError =
-    "Ressources manquantes. Extrayez entièrement le ZIP, puis lancez KorvaneNative.exe.";
+    "Ressources manquantes. Extrayez entièrement le ZIP, puis lancez KorvaneNative.";
 inline constexpr const char* kFontMissingError = "Police d'interface introuvable.";
 inline constexpr const char* kSurfaceError = "Impossible de créer la surface de rendu.";
 

@@ -33,6 +33,9 @@ constexpr std::array<Color, 8> kTrim{{kChromeLight, kChromeMid, kChromeDark, kFa
 constexpr Color kGlass{14, 18, 27, 178};
 constexpr Color kGlassDeep{8, 10, 16, 196};
 constexpr Color kGlassStreak{32, 36, 39, 150};
+// An open car's windscreen is seen edge-on: thin and see-through.
+constexpr Color kScreen{26, 32, 38, 96};
+constexpr Color kScreenStreak{36, 38, 39, 140};
 
 struct PathPoint {
     float x;
@@ -163,7 +166,10 @@ Geometry makeGeometry(int model, int contentSource) {
     // Rows assume a front overhang of about 30 px; a longer nose (short
     // wheelbase on the canvas) moves the cabin forward with it.
     const float overhang = float(g.xF) - xf;
-    const float shift = (r.shape == Shape::Mid || r.shape == Shape::Pod) ? 0.0f : 0.75f * std::max(0.0f, overhang - 30.0f);
+    // Long-bonnet cars keep their cabin back and let the nose carry the length.
+    // A notchback keeps room for its boot, so it gives back less.
+    const float shiftRate = (g.def.sig & kSigLongHood) ? (r.shape == Shape::Coupe ? 0.45f : 0.2f) : 0.75f;
+    const float shift = (r.shape == Shape::Mid || r.shape == Shape::Pod) ? 0.0f : shiftRate * std::max(0.0f, overhang - 30.0f);
     g.xCowl = std::min(xf - r.cowl + shift, static_cast<float>(g.xF - 10));
     if (r.shape == Shape::Van) g.xCowl = static_cast<float>(g.xF - 3);
     g.xRoofF = g.xCowl - r.screen;
@@ -201,7 +207,8 @@ Geometry makeGeometry(int model, int contentSource) {
         }
         break;
     case Shape::Van:
-        topPts = {{xR, r.roof + 5.0f, 0}, {xR + 2, float(r.roof), 4}, {g.xRoofF, float(r.roof), 5},
+        // Early vans wear a big rounded face.
+        topPts = {{xR, r.roof + 5.0f, 0}, {xR + 2, float(r.roof), 4}, {g.xRoofF, float(r.roof), r.era <= Era::Sixties ? 11.0f : 5.0f},
                   {xFf - 2, float(r.belt - 1), 2}, {xFf, float(r.nose), 2}, {xFf, r.nose + 4.0f, 0}};
         break;
     case Shape::Roadster: {
@@ -218,9 +225,11 @@ Geometry makeGeometry(int model, int contentSource) {
         break;
     default: {
         const float rearCorner = r.shape == Shape::Hatch || r.shape == Shape::Estate ? 2.5f : 3.0f;
+        const bool round = (g.def.sig & kSigRound) != 0;
+        const float roofCornerR = round ? 9.0f : (r.shape == Shape::Estate || r.shape == Shape::Suv ? 3.0f : 6.0f);
         topPts = {{xR, r.deck + 3.0f, 0}, {xR + 1.5f, float(r.deck), 2}, {g.xDeckF, deckF, rearCorner},
-                  {g.xRoofR, float(r.roof), r.shape == Shape::Estate || r.shape == Shape::Suv ? 3.0f : 6.0f},
-                  {g.xRoofF, float(r.roof), 4}, {g.xCowl, float(r.hood), 3},
+                  {g.xRoofR, float(r.roof), roofCornerR},
+                  {g.xRoofF, float(r.roof), round ? 8.0f : 4.0f}, {g.xCowl, float(r.hood), 3},
                   {xFf - 2, float(r.nose), has(g, kWedge) ? 1.0f : 3.0f}, {xFf, r.nose + 4.0f, 0}};
         break;
     }
@@ -251,6 +260,22 @@ Geometry makeGeometry(int model, int contentSource) {
         const float s0 = g.xCowl + 3, s1 = std::min(g.xCowl + 13, xFf - 14);
         raise(s0, s1, [&](float x) { return 2.0f * std::clamp((x - s0) / 4.0f, 0.0f, 1.0f); });
     }
+    if ((g.def.sig & kSigBulge) && r.shape != Shape::Mid) {
+        // Power bulge: rises behind the cowl and fades out before the nose.
+        const float s0 = g.xCowl + 2, s1 = xFf - 10;
+        raise(s0, s1, [&](float x) {
+            const float t = (x - s0) / std::max(1.0f, s1 - s0);
+            return 1.6f * std::clamp(std::min(t * 6.0f, (1.0f - t) * 2.5f), 0.0f, 1.0f);
+        });
+    }
+    if (g.def.sig & kSigFrogEye) {
+        // Wing crest rising towards the lamp, then a short drop to the bumper.
+        const float peak = xFf - 6;
+        raise(g.xCowl + 4, xFf - 2, [&](float x) {
+            if (x > peak) return 2.6f * std::clamp(1.0f - (x - peak) / 5.0f, 0.0f, 1.0f);
+            return 2.6f * std::clamp((x - (g.xCowl + 4)) / std::max(1.0f, peak - g.xCowl - 4), 0.0f, 1.0f);
+        });
+    }
     if (has(g, kRoofScoop)) {
         const float s0 = g.xRoofR + 3, s1 = g.xRoofR + 12;
         raise(s0, s1, [&](float x) { return 2.0f * std::clamp((x - s0) / 4.0f, 0.0f, 1.0f); });
@@ -273,7 +298,7 @@ Geometry makeGeometry(int model, int contentSource) {
 
     // Solid and glass.
     const float a = 3.0f;
-    const float c = cPillar(r.shape);
+    const float c = cPillar(r.shape) + ((g.def.sig & kSigThickC) ? 6.0f : 0.0f);
     const float rt = 2.0f;
     const float quarterX = kRefX + g.archR + 4.0f;
     // Side glass ends at the rear pillar; only estates and vans carry it to the tail.
@@ -283,7 +308,7 @@ Geometry makeGeometry(int model, int contentSource) {
     case Shape::Coupe: rearGlass = g.xRoofR - (g.xRoofR - g.xDeckF) * 0.3f; break;
     case Shape::Saloon: rearGlass = g.xRoofR - 1; break;
     case Shape::Fastback: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * 0.45f; break;
-    case Shape::Hatch: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * 0.4f; break;
+    case Shape::Hatch: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * ((g.def.sig & kSigThickC) ? 0.8f : 0.4f); break;
     default: break;
     }
     for (int x = g.xR; x < g.xF; ++x) {
@@ -301,7 +326,11 @@ Geometry makeGeometry(int model, int contentSource) {
                     std::fabs(xc - quarterX) < 1.0f && quarterX < g.xB - 8)
                     glass = false;
                 if (glass && r.shape == Shape::Pickup && xc < g.xRoofR + 2) glass = false;
-            if (glass && r.shape == Shape::Van && std::fmod(g.xCowl - xc, 22.0f) > 19.5f) glass = false;
+            // Window bays: fewer, wider panes on the early split-screen vans.
+            if (glass && r.shape == Shape::Van) {
+                const float bay = r.era <= Era::Sixties ? 27.0f : 22.0f;
+                if (std::fmod(g.xCowl - xc, bay) > bay - 2.5f) glass = false;
+            }
             }
             if (r.shape == Shape::Pod) {
                 // bubble canopy
@@ -312,16 +341,47 @@ Geometry makeGeometry(int model, int contentSource) {
             else g.solid.set(x, y);
         }
     }
+    if ((g.def.sig & kSigKink) && !g.open) {
+        // The rear side window's foot kinks forward into the pillar.
+        int top = -1;
+        for (int y = 0; y < kCanvasH && top < 0; ++y)
+            for (int x = 0; x < int(g.xB); ++x)
+                if (g.glass.at(x, y)) {
+                    top = y;
+                    break;
+                }
+        int bottom = -1;
+        for (int y = kCanvasH - 1; y >= 0 && bottom < 0; --y)
+            for (int x = 0; x < int(g.xB); ++x)
+                if (g.glass.at(x, y)) {
+                    bottom = y;
+                    break;
+                }
+        if (top >= 0 && bottom - top >= 8) {
+            for (int y = bottom - 5; y <= bottom; ++y) {
+                const int k = y - (bottom - 6);  // 1..6 pixels, widest at the sill
+                int x0 = -1;
+                for (int x = 0; x < int(g.xB) && x0 < 0; ++x)
+                    if (g.glass.at(x, y)) x0 = x;
+                if (x0 < 0) continue;
+                for (int x = x0; x < x0 + k + 1 && x < int(g.xB) - 4; ++x) {
+                    g.glass.set(x, y, false);
+                    g.solid.set(x, y);
+                }
+            }
+        }
+    }
     if (g.open) {
-        // Windscreen: a thin frame with glass behind it.
+        // Windscreen: a painted frame (pillar and header) with pale glass
+        // behind it, so it reads as a screen and not a dark slab.
         const float x0 = g.xCowl - 1, y0 = g.beltY, x1 = g.xRoofF + 2, y1 = g.roofY;
         for (int y = int(y1); y <= int(y0); ++y) {
             const float t = (y + 0.5f - y1) / (y0 - y1);
-            const float fx = x1 + (x0 - x1) * t;
-            const bool header = y == int(y1);
-            for (int x = int(fx) - 5; x <= int(fx); ++x) {
-                if (x == int(fx) || (header && x >= int(fx) - 3)) g.solid.set(x, y);
-                else if (!g.solid.at(x, y) && y > int(y1)) g.glass.set(x, y);
+            const int fx = int(x1 + (x0 - x1) * t);
+            const bool header = y <= int(y1) + 1;
+            for (int x = fx - 4; x <= fx; ++x) {
+                if (x >= fx - 2 || (header && x >= fx - 4)) g.solid.set(x, y);
+                else if (!g.solid.at(x, y) && y > int(y1) + 1) g.glass.set(x, y);
             }
         }
     }
@@ -359,8 +419,11 @@ Geometry makeGeometry(int model, int contentSource) {
                 break;
             }
     }
-    if (has(g, kBodyWing) && hatchTail) {
-        // Hatchbacks carry their factory wing off the roof's rear edge.
+    // The tail lamps sit on the body, not on a factory wing over it.
+    const int tailTop = std::max(0, firstSolidRow(g.solid, g.xR + 2));
+    if (has(g, kBodyWing) && hatchTail && r.shape != Shape::Hatch) {
+        // Tall tails carry their factory wing off the roof's rear edge;
+        // hatchbacks stand theirs on the tailgate like a boot wing.
         const int y0 = int(g.roofY) + 1;
         for (int x = int(g.xRoofR) - 12; x <= int(g.xRoofR) + 2; ++x)
             for (int y = y0; y <= y0 + 1 + (x < int(g.xRoofR) - 9 ? 1 : 0); ++y) {
@@ -369,12 +432,28 @@ Geometry makeGeometry(int model, int contentSource) {
             }
     } else if (has(g, kBodyWing)) {
         // A fixed factory wing: plane on two stands.
-        const int px0 = g.wingX - 5, px1 = g.wingX + 14;
-        const int py = g.wingY - (hatchTail ? 4 : 6);
+        const int px0 = g.wingX - 5, px1 = g.wingX + (r.shape == Shape::Hatch ? 8 : 14);
+        int py = g.wingY - (hatchTail ? 4 : 6);
+        if (r.shape == Shape::Hatch) {
+            // Clear of the sloping tailgate: above its highest point under the plane.
+            for (int x = px0; x <= px1; ++x) {
+                const int t = firstSolidRow(g.solid, x);
+                if (t >= 0) py = std::min(py, t - 3);
+            }
+            py = std::max(py, 1);
+        }
+        // The wing stands in front of the tailgate glass.
         for (int x = px0; x <= px1; ++x)
-            for (int y = py; y <= py + 1; ++y) g.solid.set(x, y);
-        for (int sx : {g.wingX, g.wingX + 9})
-            for (int y = py + 2; y < g.wingY + 1; ++y) g.solid.set(sx, y);
+            for (int y = py; y <= py + 1; ++y) {
+                g.glass.set(x, y, false);
+                g.solid.set(x, y);
+            }
+        for (int sx : {g.wingX, std::min(px1 - 1, g.wingX + 9)})
+            for (int y = py + 2; y < std::max(g.wingY + 1, firstSolidRow(g.solid, sx) + 1); ++y) {
+                if (g.solid.at(sx, y)) break;
+                g.glass.set(sx, y, false);
+                g.solid.set(sx, y);
+            }
     }
 
     // Lights and bumpers.
@@ -398,7 +477,7 @@ Geometry makeGeometry(int model, int contentSource) {
     const int tw = hatchTail ? 4 : (modern ? 10 : 7);
     g.tailX0 = g.xR;
     g.tailX1 = g.xR + tw;
-    g.tailY0 = std::max(0, firstSolidRow(g.solid, g.xR + 2)) + (hatchTail ? 0 : 1);
+    g.tailY0 = tailTop + (hatchTail ? 0 : 1);
     g.tailY1 = g.tailY0 + (hatchTail ? 7 : 4);
     if (r.shape == Shape::Hatch) {
         g.tailY0 = r.deck - 5;
@@ -528,6 +607,7 @@ void drawGlass(Image& img, const Geometry& g) {
             if (!g.glass.at(x, y - 1) || !g.glass.at(x, y - 2)) c = kGlassDeep;
             const int band = (x * 5 + y * 4) % 47;
             if (band < 4 && g.glass.at(x, y - 1)) c = kGlassStreak;
+            if (g.open) c = (y % 5 == 1) ? kScreenStreak : kScreen;
             img.setPixel(x, y, c);
         }
     }
@@ -545,6 +625,22 @@ void drawWindowTrim(Image& img, const Geometry& g) {
             const bool outer = !g.solid.at(x, y - 1) && !g.glass.at(x, y - 1);
             if (outer) continue;
             img.setPixel(x, y, g.glass.at(x, y - 1) ? kChromeMid : kChromeLight);
+        }
+}
+
+// Later cars black out the pillar between their side windows, so the
+// glasshouse reads as one flush band.
+void drawBlackPillars(Image& img, const Geometry& g) {
+    if (g.def.row.era < Era::Noughties || has(g, kChrome) || g.open) return;
+    for (int y = 0; y < 49; ++y)
+        for (int x = int(g.xB) - 2; x <= int(g.xB) + 2; ++x) {
+            if (!g.solid.at(x, y)) continue;
+            bool left = false, right = false;
+            for (int k = 1; k <= 3; ++k) {
+                left = left || g.glass.at(x - k, y);
+                right = right || g.glass.at(x + k, y);
+            }
+            if (left && right) img.setPixel(x, y, key(1));
         }
 }
 
@@ -678,6 +774,91 @@ void drawBumpers(Image& img, const Geometry& g) {
     }
 }
 
+void dark(Image& img, const Geometry& g, int x, int y) {
+    if (g.solid.at(x, y)) img.setPixel(x, y, key(1));
+}
+
+// The mid-engine flank intake in the style of the car.
+void drawIntake(Image& img, const Geometry& g) {
+    const int x0 = int(kRefX + g.archR) + 3;  // just ahead of the rear arch
+    const int yb = int(g.beltAt(x0 + 0.5f)) + 5;
+    const int sill = int(g.sillY);
+    switch (g.def.intake) {
+    case Intake::Wedge:
+        for (int i = 0; i < 12; ++i)
+            for (int y = yb + i / 3; y <= yb + 8 - i / 4; ++y) {
+                if (!g.solid.at(x0 + i, y)) continue;
+                dark(img, g, x0 + i, y);
+                if (y == yb + i / 3) detail(img, g, x0 + i, y - 1, 9);
+            }
+        break;
+    case Intake::Scoop: {
+        // A shaded cove running back from the door into a deep opening.
+        const int len = 26;
+        for (int i = 0; i < len; ++i) {
+            const int x = x0 + i;
+            const float t = float(i) / len;
+            const int yt = yb - 1 + int(t * 2.0f);
+            const int yl = yb + 9 - int(t * 6.0f);
+            for (int y = yt; y <= yl; ++y) detail(img, g, x, y, i < 5 ? 2 : 4 - std::min(2, (y - yt) / 3));
+            detail(img, g, x, yt - 1, 10);
+            detail(img, g, x, yl + 1, 9);
+        }
+        for (int y = yb - 1; y <= yb + 9; ++y)
+            for (int x = x0; x < x0 + 3; ++x) dark(img, g, x, y);
+        break;
+    }
+    case Intake::Blade: {
+        // A contrasting blade from the sill up the flank, with its opening.
+        for (int y = yb - 3; y <= sill - 3; ++y) {
+            const int xs = x0 + 8 + (y - yb) / 4;
+            for (int x = xs; x < xs + 5; ++x) {
+                if (!g.solid.at(x, y) || img.pixel(x, y) == key(1)) continue;
+                img.setPixel(x, y, x == xs ? kChromeLight : (x == xs + 4 ? kChromeDark : kChromeMid));
+            }
+            if (y > yb + 1 && y < yb + 9) dark(img, g, xs - 1, y), dark(img, g, xs - 2, y);
+        }
+        break;
+    }
+    case Intake::Strakes: {
+        // A wide opening crossed by body-coloured strakes.
+        for (int y = yb; y <= yb + 9; ++y)
+            for (int x = x0 - 2 + (y - yb) / 3; x < x0 + 18; ++x) {
+                if (!g.solid.at(x, y)) continue;
+                if ((y - yb) % 3 == 1) detail(img, g, x, y, 8);
+                else dark(img, g, x, y);
+            }
+        break;
+    }
+    case Intake::Naca: {
+        // A flush duct: narrow at the front, widening towards the rear.
+        const int nx = x0 + 18, ny = yb - 2;
+        for (int i = 0; i < 18; ++i) {
+            const int h = 1 + i / 4;
+            for (int y = ny; y <= ny + h; ++y) {
+                if (i > 13) dark(img, g, nx - i, y);
+                else detail(img, g, nx - i, y, y == ny ? 2 : 3);
+            }
+            detail(img, g, nx - i, ny + h + 1, 9);
+        }
+        break;
+    }
+    case Intake::Big: {
+        // A tall trapezoid high on the rear wing.
+        for (int y = yb - 3; y <= yb + 10; ++y) {
+            const int xa = x0 + (y - yb + 3) / 2;
+            for (int x = xa; x < x0 + 16; ++x) {
+                if (!g.solid.at(x, y)) continue;
+                dark(img, g, x, y);
+                if ((x + y) % 4 == 0 && y > yb - 2) detail(img, g, x, y, 2);
+            }
+            detail(img, g, xa - 1, y, 10);
+        }
+        break;
+    }
+    }
+}
+
 void drawFeatures(Image& img, const Geometry& g) {
     const ModelRow& r = g.def.row;
     // Side crease catching the light.
@@ -691,17 +872,7 @@ void drawFeatures(Image& img, const Geometry& g) {
             hline(img, g, cx0 + 2, cx1 - 2, crease + 2, 3);
         }
     }
-    if (has(g, kSideIntake)) {
-        const int x0 = int(kRefX + g.archR) + 3;
-        const int yb = int(g.beltAt(x0 + 0.5f)) + 5;
-        for (int i = 0; i < 12; ++i)
-            for (int y = yb + i / 3; y <= yb + 8 - i / 4; ++y) {
-                const int x = x0 + i;
-                if (!g.solid.at(x, y)) continue;
-                img.setPixel(x, y, key(1));
-                if (y == yb + i / 3) detail(img, g, x, y - 1, 9);
-            }
-    }
+    if (has(g, kSideIntake)) drawIntake(img, g);
     if (has(g, kFenderVent)) {
         const int x0 = int(g.def.frontX - g.archR) - 7;
         const int y0 = int(g.beltAt(x0 + 0.5f)) + 6;
@@ -855,6 +1026,7 @@ bool drawBody(Image& canvas, int model, int contentSource) {
     paintSolid(canvas, g.solid, g);
     drawGlass(canvas, g);
     drawWindowTrim(canvas, g);
+    drawBlackPillars(canvas, g);
     drawArches(canvas, g);
     drawDoors(canvas, g);
     drawBumpers(canvas, g);

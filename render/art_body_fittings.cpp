@@ -311,7 +311,13 @@ bool headlights(Image& img, const Geometry& g, int variant) {
         const int t = firstRow(g.solid, x);
         if (t < 0) continue;
         const int i = x - g.headX0;
-        const int rows = std::max(1, std::min(hh, 1 + i * hh / std::max(1, hw / 3)));
+        // Lamp shape by car: sealed-beam boxes on older cars, BMW's twin
+        // round lamps, swept lamps on the rest.
+        const bool twin = (g.def.sig & kSigKink) != 0 && hw >= 7;
+        const bool boxy = g.def.row.era <= Era::Eighties;
+        if (twin && i == hw / 2) continue;
+        int rows = std::max(1, std::min(hh, 1 + i * hh / std::max(1, hw / 3)));
+        if (boxy || twin) rows = hh;
         for (int k = 1; k <= rows; ++k) {
             const int y = t + k;
             if (!g.solid.at(x, y)) continue;

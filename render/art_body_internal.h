@@ -87,9 +87,32 @@ struct ModelRow {
     std::uint32_t features;
 };
 
+// Per-model signature lines that set one car apart from its body-style
+// siblings (kept out of ModelRow so the shape table stays one line a car).
+enum Signature : std::uint8_t {
+    kSigKink = 1u << 0,      // rear side window kinks forward at its foot
+    kSigBulge = 1u << 1,     // power bulge down the bonnet
+    kSigLongHood = 1u << 2,  // cabin stays back on a long-nosed car
+    kSigThickC = 1u << 3,    // broad rear pillar parallel to the tailgate
+    kSigRound = 1u << 4,     // rounded bubble roof (small classics)
+    kSigFrogEye = 1u << 5,   // wings rise over the bonnet into upright lamps (911)
+};
+
+// How a mid-engined car breathes through its flank.
+enum class Intake : std::uint8_t {
+    Wedge,    // plain triangular duct ahead of the rear wheel
+    Scoop,    // scalloped cove along the door ending in an opening
+    Blade,    // contrasting vertical blade behind the door
+    Strakes,  // horizontal strakes across a wide opening
+    Naca,     // flush teardrop duct on the door
+    Big,      // tall trapezoid intake high on the rear wing
+};
+
 // The row drawing (model, content source) and where its wheels are.
 struct BodyDef {
     ModelRow row;
+    std::uint8_t sig = 0;
+    Intake intake = Intake::Wedge;
     float rearX;   // wheel centres
     float frontX;
     float wheelY;

@@ -70,6 +70,16 @@ void flare(const Geometry& g, Mask& m, float wx, float width) {
         }
 }
 
+// A canard: a swept plane off the bumper corner, thick at its root.
+void canard(Mask& m, int xF, int y, int len) {
+    for (int i = 0; i < len; ++i) {
+        const int x = std::min(xF + i, kCanvasW - 1);
+        const int yy = y - (i * 2) / std::max(1, len);
+        m.set(x, yy);
+        if (i < len - 2) m.set(x, yy + 1);
+    }
+}
+
 void frontShape(const Geometry& g, int kind, Mask& m) {
     const int x0 = g.maskFrontX;
     const int xF = g.xF;
@@ -82,17 +92,12 @@ void frontShape(const Geometry& g, int kind, Mask& m) {
     case 6:  // Pandem: the same idea, wider
         deepen(m, x0 + 3, xF - 1, kind == 6 ? 3 : 2);
         for (int x = x0 + 8; x <= xF + (kind == 6 ? 5 : 4); ++x) m.set(x, by + (kind == 6 ? 3 : 2));
-        m.set(xF, g.maskFrontY + 4);
-        m.set(xF + 1, g.maskFrontY + 4);
+        canard(m, xF - 1, g.maskFrontY + 4, kind == 6 ? 6 : 5);
         flare(g, m, g.def.frontX, kind == 6 ? 5.0f : 3.5f);
         break;
     case 4:  // Varis: deep aggressive lip and double canards
         deepen(m, x0 + 2, xF - 1, 3);
-        for (int k : {3, 6}) {
-            m.set(xF, g.maskFrontY + k);
-            m.set(xF + 1, g.maskFrontY + k);
-            m.set(xF + 2, g.maskFrontY + k);
-        }
+        for (int k : {3, 7}) canard(m, xF - 1, g.maskFrontY + k, k == 3 ? 5 : 6);
         break;
     case 5:  // Vertex: lip and a vented bonnet panel
         deepen(m, x0 + 4, xF - 1, 2);
@@ -124,8 +129,7 @@ void frontShape(const Geometry& g, int kind, Mask& m) {
     case 9:  // Touring: flat splitter reaching forward, dive planes
         deepen(m, x0 + 3, xF - 1, 1);
         for (int x = x0 + 6; x <= std::min(xF + 5, kCanvasW - 1); ++x) m.set(x, by + 2);
-        m.set(xF, g.maskFrontY + 2);
-        m.set(xF + 1, g.maskFrontY + 2);
+        canard(m, xF - 1, g.maskFrontY + 2, 4);
         break;
     case 10: {  // Rally: raised bumper for ground clearance
         for (int x = 0; x < kCanvasW; ++x) {
@@ -295,6 +299,14 @@ bool drawKitPiece(Image& canvas, int model, int contentSource, int kitKind, int 
                 if (m.at(x, y)) canvas.setPixel(x, y, key(0));
             }
         }
+        if (kitKind == 6 || kitKind == 12) {
+            // Vented overfender: slots across the top of the arch.
+            for (int x = int(g.def.frontX) - 8; x <= int(g.def.frontX) + 8; x += 3)
+                for (int y = 0; y < int(g.def.wheelY) - 7; ++y) {
+                    const float d = wheelDist(g, x + 0.5f, y + 0.5f, g.def.frontX);
+                    if (d > g.archR + 1.2f && d < g.archR + 3.6f && m.at(x, y)) canvas.setPixel(x, y, key(1));
+                }
+        }
         if (kitKind == 5) {
             // Louvred vent in the bonnet panel.
             for (int x = g.hoodX - 8; x <= g.hoodX - 2; x += 2) {
@@ -342,6 +354,14 @@ bool drawKitPiece(Image& canvas, int model, int contentSource, int kitKind, int 
             }
         }
         if (kitKind == 11) drawWheelieBar(canvas, g, model, contentSource);
+        if (kitKind == 6 || kitKind == 12) {
+            // The rear overfender is vented like the front one.
+            for (int x = int(g.def.rearX) - 8; x <= int(g.def.rearX) + 8; x += 3)
+                for (int y = 0; y < int(g.def.wheelY) - 7; ++y) {
+                    const float d = wheelDist(g, x + 0.5f, y + 0.5f, g.def.rearX);
+                    if (d > g.archR + 1.2f && d < g.archR + 3.6f && m.at(x, y)) canvas.setPixel(x, y, key(1));
+                }
+        }
         if (kitKind == 3 || kitKind == 6) {
             for (int i = 0; i < 5; ++i) {
                 const float ang = 3.14159f * (0.15f + 0.7f * i / 4.0f);

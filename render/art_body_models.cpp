@@ -44,7 +44,7 @@ constexpr std::array<ModelRow, 191> kRows{{
     {S::Saloon, E::Nineties, 9, 32, 35, 38, 32, 62, 164, 28, 16, 42, 28, 1, kFourDoor},  // 22 Chaser Tourer V
     {S::Saloon, E::Eighties, 9, 32, 36, 38, 32, 62, 156, 24, 16, 36, 24, 2, kFlares | kBodyWing | kRubber},  // 23 1986 BMW M3
     {S::Hatch, E::Modern, 7, 34, 36, 40, 35, 61, 162, 26, 17, 48, 8, 5, kFourDoor | kBodyWing | kSplitter | kFenderVent},  // 24 Civic Type R FK8
-    {S::Fastback, E::Seventies, 12, 34, 38, 44, 37, 62, 150, 28, 14, 16, 20, 6, kDucktail | kChrome | kRoundLights},  // 25 911 Carrera RS
+    {S::Fastback, E::Seventies, 12, 34, 38, 44, 38, 62, 150, 28, 14, 16, 20, 7, kDucktail | kChrome | kRoundLights},  // 25 911 Carrera RS
     {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 160, 28, 16, 42, 24, 1, kFourDoor | kBodyWing | kHoodScoop},  // 26 Evo X
     {S::Fastback, E::Sixties, 11, 32, 34, 37, 32, 62, 160, 40, 14, 20, 10, 1, kChrome | kHoodScoop | kDucktail | kRoundLights},  // 27 Shelby GT500
     {S::Coupe, E::Modern, 11, 34, 37, 42, 33, 62, 158, 30, 18, 24, 14, 1, kFenderVent},  // 28 Toyota 86
@@ -52,7 +52,7 @@ constexpr std::array<ModelRow, 191> kRows{{
     {S::Pickup, E::Nineties, 6, 31, 33, 36, 34, 58, 166, 30, 14, 26, 0, 0, kSideSteps},  // 30 F-150 Lightning
     {S::Saloon, E::Noughties, 8, 32, 36, 39, 32, 61, 164, 28, 18, 40, 26, 1, kFourDoor},  // 31 E55 AMG
     {S::Hatch, E::Noughties, 4, 33, 37, 41, 37, 61, 160, 18, 20, 54, 4, 6, kCreaseLow},  // 32 2002 Civic
-    {S::Saloon, E::Noughties, 9, 30, 33, 36, 31, 61, 166, 30, 16, 42, 26, 1, kFourDoor},  // 33 300C SRT8
+    {S::Saloon, E::Noughties, 12, 29, 33, 36, 31, 61, 166, 30, 16, 42, 26, 1, kFourDoor},  // 33 300C SRT8
     {S::Mid, E::Nineties, 15, 36, 40, 44, 34, 62, 160, 6, 22, 22, 18, 1, kPopups | kSideIntake},  // 34 1991 NSX
     {S::Hatch, E::Modern, 6, 33, 35, 39, 36, 61, 160, 26, 16, 50, 5, 6, kFourDoor | kRoofSpoiler | kSplitter},  // 35 Focus RS
     {S::Hatch, E::Eighties, 6, 33, 37, 39, 36, 62, 154, 22, 13, 52, 4, 3, kRubber},  // 36 Rabbit GTI
@@ -82,7 +82,7 @@ constexpr std::array<ModelRow, 191> kRows{{
     {S::Fastback, E::Noughties, 10, 32, 34, 37, 32, 62, 160, 40, 16, 22, 12, 1, kHoodScoop | kDucktail},  // 60 Shelby GT500
     {S::Mid, E::Eighties, 11, 34, 38, 43, 34, 62, 152, 14, 16, 26, 14, 2, kPopups | kWedge | kRubber | kSideIntake},  // 61 MR2 AW11
     {S::Coupe, E::Modern, 12, 31, 33, 36, 31, 61, 160, 38, 16, 24, 22, 1, kHoodScoop | kDucktail},  // 62 Camaro ZL1
-    {S::Fastback, E::Modern, 12, 34, 38, 44, 36, 62, 152, 26, 18, 16, 22, 6, kFenderVent},  // 63 Porsche 911 Vornick
+    {S::Fastback, E::Modern, 12, 34, 38, 44, 38, 62, 152, 26, 18, 16, 22, 8, kFenderVent},  // 63 Porsche 911 Vornick
     {S::Hatch, E::Eighties, 8, 33, 36, 39, 33, 62, 160, 26, 16, 40, 10, 2, kBodyWing | kRubber},  // 64 Sierra RS500
     {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 160, 28, 17, 42, 24, 1, kFourDoor | kHoodScoop},  // 65 C63 AMG
     {S::Saloon, E::Seventies, 9, 32, 35, 37, 32, 62, 158, 26, 16, 32, 24, 1, kChrome | kFlares | kRoundLights},  // 66 Skyline 2000 GT-R
@@ -96,7 +96,7 @@ constexpr std::array<ModelRow, 191> kRows{{
     {S::Saloon, E::Modern, 9, 32, 35, 39, 32, 61, 164, 28, 18, 40, 18, 1, kFourDoor},  // 74 Honda Accord
     {S::Mid, E::Modern, 17, 38, 42, 47, 34, 62, 166, 4, 26, 14, 14, 2, kSideIntake | kSplitter | kBodyWing},  // 75 Hypercar Vornick
     {S::Hatch, E::Eighties, 10, 33, 36, 39, 35, 62, 160, 32, 15, 28, 10, 3, kRubber | kFlares},  // 76 Celica Supra
-    {S::Saloon, E::Noughties, 9, 31, 33, 36, 31, 61, 166, 32, 16, 40, 24, 1, kFourDoor},  // 77 Charger SRT8
+    {S::Saloon, E::Noughties, 11, 30, 33, 36, 31, 61, 166, 32, 16, 40, 24, 1, kFourDoor},  // 77 Charger SRT8
     {S::Hatch, E::Modern, 6, 33, 35, 39, 36, 61, 160, 24, 16, 52, 5, 6, kFourDoor},  // 78 Peugeot 308 GTi
     {S::Saloon, E::Nineties, 8, 32, 35, 38, 32, 62, 160, 26, 16, 42, 24, 1, kFourDoor | kHoodScoop},  // 79 Legacy GT
     {S::Fastback, E::Seventies, 13, 34, 37, 41, 34, 62, 156, 40, 14, 18, 8, 2, kChrome | kRoundLights},  // 80 Datsun 240Z
@@ -109,7 +109,7 @@ constexpr std::array<ModelRow, 191> kRows{{
     {S::Coupe, E::Seventies, 11, 31, 33, 36, 31, 62, 164, 42, 14, 28, 24, 1, kChrome | kHoodScoop | kRoundLights},  // 87 Challenger R/T
     {S::Fastback, E::Nineties, 13, 35, 38, 43, 34, 62, 160, 30, 18, 18, 12, 1, 0},  // 88 300ZX
     {S::Coupe, E::Noughties, 9, 31, 33, 36, 31, 61, 164, 42, 16, 30, 24, 1, kHoodScoop | kDucktail | kCreaseLow},  // 89 Challenger SRT8
-    {S::Suv, E::Sixties, 6, 34, 36, 38, 34, 56, 148, 22, 10, 60, 3, 2, kChrome | kSquareArch | kRoundLights | kSpareWheel},  // 90 Bronco
+    {S::Suv, E::Sixties, 6, 34, 36, 38, 34, 56, 148, 22, 5, 60, 3, 2, kChrome | kSquareArch | kRoundLights | kSpareWheel},  // 90 Bronco
     {S::Hatch, E::Noughties, 9, 34, 36, 40, 35, 62, 158, 26, 17, 32, 8, 4, kRoofSpoiler},  // 91 RSX Type-S
     {S::Coupe, E::Noughties, 9, 33, 35, 39, 32, 61, 156, 30, 16, 28, 16, 1, kFlares},  // 92 1M Coupe
     {S::Estate, E::Noughties, 1, 31, 38, 42, 38, 60, 150, 6, 16, 100, 3, 6, 0},  // 93 Smart ForTwo
@@ -118,7 +118,7 @@ constexpr std::array<ModelRow, 191> kRows{{
     {S::Estate, E::Eighties, 5, 31, 35, 37, 33, 62, 166, 26, 14, 72, 2, 2, kFourDoor | kRubber},  // 96 Volvo 740 Estate
     {S::Hatch, E::Noughties, 6, 33, 36, 39, 36, 61, 158, 24, 15, 54, 5, 6, kRoofSpoiler},  // 97 Golf R32
     {S::Coupe, E::Modern, 9, 31, 33, 36, 31, 61, 164, 42, 16, 30, 24, 1, kHoodScoop | kFlares},  // 98 Challenger Demon
-    {S::Fastback, E::Sixties, 13, 34, 36, 42, 36, 62, 162, 46, 12, 18, 10, 3, kChrome | kRoundLights},  // 99 Jaguar E-Type
+    {S::Fastback, E::Sixties, 13, 34, 36, 42, 39, 62, 162, 46, 12, 18, 12, 5, kChrome | kRoundLights},  // 99 Jaguar E-Type
     {S::Saloon, E::Eighties, 8, 32, 36, 39, 33, 62, 160, 26, 16, 40, 22, 2, kFourDoor | kRubber},  // 100 Modèle 101
     {S::Coupe, E::Noughties, 10, 33, 36, 40, 33, 62, 158, 30, 18, 26, 14, 1, kDucktail},  // 101 Genesis Coupe
     {S::Hatch, E::Nineties, 12, 33, 37, 42, 34, 62, 150, 38, 20, 18, 10, 2, kBodyWing},  // 102 Camaro Z28
@@ -198,11 +198,11 @@ constexpr std::array<ModelRow, 191> kRows{{
     {S::Fastback, E::Noughties, 12, 34, 37, 41, 34, 62, 156, 32, 18, 16, 10, 2, kBodyWing},  // 176 Crossfire SRT-6
     {S::Coupe, E::Noughties, 9, 33, 36, 40, 33, 61, 158, 26, 17, 30, 18, 1, kBodyWing},  // 177 Cobalt SS
     {S::Roadster, E::Sixties, 20, 34, 36, 41, 35, 62, 150, 40, 8, 20, 12, 2, kChrome | kRoundLights | kFlares | kHoops},  // 178 Cobra 427
-    {S::Estate, E::Sixties, 6, 32, 37, 40, 38, 61, 140, 16, 10, 56, 3, 3, kChrome | kRoundLights},  // 179 Mini Cooper
+    {S::Estate, E::Sixties, 6, 32, 37, 40, 38, 61, 140, 16, 6, 56, 3, 3, kChrome | kRoundLights},  // 179 Mini Cooper
     {S::Hatch, E::Noughties, 7, 34, 36, 40, 36, 61, 158, 26, 16, 46, 6, 6, kRoofSpoiler},  // 180 Mégane RS 250
     {S::Mid, E::Eighties, 16, 37, 40, 45, 32, 62, 158, 6, 22, 18, 16, 1, kPopups | kSideIntake | kBodyWing | kLouvres},  // 181 Ferrari F40
     {S::Pod, E::Modern, 16, 34, 38, 44, 38, 54, 150, 20, 20, 30, 10, 2, 0},  // 182 Modèle 183 (no wheels)
-    {S::Fastback, E::Noughties, 12, 34, 38, 44, 36, 62, 150, 26, 18, 16, 22, 6, kBodyWing | kFlares},  // 183 911 GT3 RS
+    {S::Fastback, E::Noughties, 12, 34, 38, 44, 38, 62, 150, 26, 18, 16, 22, 8, kBodyWing | kFlares},  // 183 911 GT3 RS
     {S::Coupe, E::Nineties, 9, 32, 35, 39, 31, 62, 156, 28, 16, 28, 20, 1, kBodyWing},  // 184 Skyline GT-R R32
     {S::Roadster, E::Modern, 18, 35, 38, 43, 34, 62, 150, 28, 12, 22, 14, 1, kSoftTop},  // 185 MX-5 ND
     {S::Mid, E::Modern, 16, 38, 42, 47, 35, 62, 168, 2, 26, 16, 14, 1, kSideIntake | kBodyWing | kRoofScoop},  // 186 Hypercar Vornick
@@ -293,6 +293,56 @@ constexpr std::array<int, 8> kNoCage{30, 73, 93, 105, 119, 131, 163, 182};
 // Seventies cars whose separate taillight layer exists although the head
 // lamps are drawn into the body.
 constexpr std::array<int, 5> kRoundLightsWithTailLayer{25, 80, 130, 142, 170};
+
+// Signature lines by model (every copy drawn from the model's own row).
+struct SignatureRow {
+    int model;
+    std::uint8_t sig;
+    Intake intake;
+};
+constexpr std::array<SignatureRow, 61> kSignatures{{
+    // The 911's wings stand above its bonnet, lamps on top.
+    {25, kSigFrogEye, Intake::Wedge}, {63, kSigFrogEye, Intake::Wedge}, {183, kSigFrogEye, Intake::Wedge},
+    // Volkswagen's broad rear pillar.
+    {9, kSigThickC, Intake::Wedge},   {29, kSigThickC, Intake::Wedge},  {36, kSigThickC, Intake::Wedge},
+    {67, kSigThickC, Intake::Wedge},  {69, kSigThickC, Intake::Wedge},  {97, kSigThickC, Intake::Wedge},
+    {166, kSigThickC, Intake::Wedge}, {83, kSigThickC, Intake::Wedge},
+    // Small rounded classics.
+    {134, kSigRound, Intake::Wedge},  {179, kSigRound, Intake::Wedge},  {52, kSigRound, Intake::Wedge},
+    {93, kSigRound, Intake::Wedge},
+    // BMW's kinked rear pillar.
+    {19, kSigKink, Intake::Wedge},   {23, kSigKink, Intake::Wedge},   {37, kSigKink, Intake::Wedge},
+    {43, kSigKink, Intake::Wedge},   {92, kSigKink, Intake::Wedge},   {117, kSigKink, Intake::Wedge},
+    {142, kSigKink, Intake::Wedge},  {148, kSigKink, Intake::Wedge},
+    // Long bonnets over a short wheelbase on the canvas; bulges where the car has one.
+    {99, kSigLongHood | kSigBulge, Intake::Wedge},   {102, kSigLongHood | kSigBulge, Intake::Wedge},
+    {146, kSigLongHood | kSigBulge, Intake::Wedge},  {57, kSigLongHood | kSigBulge, Intake::Wedge},
+    {178, kSigBulge, Intake::Wedge},                 {62, kSigBulge, Intake::Wedge},
+    {110, kSigLongHood, Intake::Wedge},              {80, kSigLongHood, Intake::Wedge},
+    {20, kSigLongHood | kSigBulge, Intake::Wedge},               {89, kSigLongHood, Intake::Wedge},
+    {98, kSigLongHood | kSigBulge, Intake::Wedge},   {70, kSigLongHood, Intake::Wedge},
+    {113, kSigLongHood, Intake::Wedge},              {167, kSigLongHood, Intake::Wedge},
+    {44, kSigLongHood | kSigBulge, Intake::Wedge},   {87, kSigLongHood, Intake::Wedge},
+    {15, kSigLongHood, Intake::Wedge},               {130, kSigLongHood, Intake::Wedge},
+    // Mid-engined flanks, each after its car.
+    {34, 0, Intake::Scoop},    {39, 0, Intake::Blade},    {48, 0, Intake::Scoop},    {61, 0, Intake::Strakes},
+    {72, 0, Intake::Big},      {75, 0, Intake::Big},      {85, 0, Intake::Big},      {95, 0, Intake::Scoop},
+    {106, 0, Intake::Blade},   {121, 0, Intake::Strakes}, {124, 0, Intake::Blade},   {127, 0, Intake::Big},
+    {141, 0, Intake::Scoop},   {169, 0, Intake::Big},     {181, 0, Intake::Naca},    {186, 0, Intake::Strakes},
+    {187, 0, Intake::Big},     {56, 0, Intake::Scoop},    {123, 0, Intake::Wedge},   {147, 0, Intake::Naca},
+}};
+// The other bodies of kOtherBodies carry their own signatures.
+constexpr std::array<SignatureRow, 6> kOtherSignatures{{
+    {63, 0, Intake::Wedge},  {75, kSigLongHood, Intake::Wedge}, {85, 0, Intake::Naca},
+    {121, 0, Intake::Scoop}, {186, 0, Intake::Strakes},        {187, 0, Intake::Naca},
+}};
+
+template <std::size_t N>
+const SignatureRow* signatureOf(const std::array<SignatureRow, N>& list, int model) {
+    for (const SignatureRow& s : list)
+        if (s.model == model) return &s;
+    return nullptr;
+}
 
 template <std::size_t N>
 bool listed(const std::array<int, N>& list, int model) {
@@ -419,6 +469,11 @@ BodyDef bodyDef(int model, int contentSource) {
     const int cs = (contentSource == 1 || contentSource == 2) ? contentSource : 0;
     BodyDef d{};
     d.row = kRows[static_cast<std::size_t>(model)];
+    const bool other = cs != 0 && otherBody(model) != nullptr;
+    if (const SignatureRow* s = other ? signatureOf(kOtherSignatures, model) : signatureOf(kSignatures, model)) {
+        d.sig = s->sig;
+        d.intake = s->intake;
+    }
     if (cs != 0) {
         if (const OtherBody* o = otherBody(model)) {
             d.row = o->row;

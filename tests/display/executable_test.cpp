@@ -104,7 +104,7 @@ TEST(GameExecutable, StartupFailuresUseThePlayersTexts)
     // No DISPLAY and only the X11 driver: the window cannot open and no
     // message box waits for a click.
     const Case cases[] = {
-        {dir.str("empty"), "Ressources manquantes. Extrayez entièrement le ZIP, puis lancez KorvaneNative.exe.\n"},
+        {dir.str("empty"), "Ressources manquantes. Extrayez entièrement le ZIP, puis lancez KorvaneNative.\n"},
         {dir.str("marked"), "Impossible d'ouvrir une fenêtre OpenGL 3.3.\n"},
     };
     for (const Case& c : cases) {

@@ -342,5 +342,38 @@ TEST(BodyArt, CageAndLightsStayWithTheirBody) {
     EXPECT_FALSE(art::drawTaillights(canvas, 0, 0, 3));
 }
 
+TEST(BodyArt, TailLampsSitOnTheBodyNotOnAFactoryWing) {
+    // Every lamp pixel rests on body paint or more lamp, never over a gap
+    // such as the one under a wing plane.
+    for (int cs = 0; cs < 3; ++cs)
+        for (int m = 0; m < kModelCount; ++m) {
+            Image tail = blank();
+            if (!art::drawTaillights(tail, m, cs, 0)) continue;
+            const Image b = body(m, cs);
+            for (int y = 0; y + 1 < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    if (tail.pixel(x, y).a == 0 || tail.pixel(x, y + 1).a > 0) continue;
+                    EXPECT_EQ(b.pixel(x, y + 1).a, 255) << "model " << m << " cs " << cs << " at " << x << "," << y;
+                }
+        }
+}
+
+TEST(BodyArt, OpenCarWindscreensAreSeeThrough) {
+    // Seen edge-on, an open car's screen is lighter glass than a closed
+    // car's side windows, so it never reads as a dark slab.
+    for (int m : {6, 17, 57, 178, 185}) {
+        const Image img = body(m, 0);
+        int glass = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Color c = img.pixel(x, y);
+                if (c.a == 0 || c.a == 255) continue;
+                ++glass;
+                EXPECT_LT(c.a, 150) << "model " << m << " at " << x << "," << y;
+            }
+        EXPECT_GT(glass, 8) << m;
+    }
+}
+
 } // namespace
 } // namespace korvane
