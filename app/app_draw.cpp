@@ -35,7 +35,7 @@ void App::drawFrame()
     // 2. Into the render target, in layout units.
     r.beginWindow(window_->framebufferWidth(), window_->framebufferHeight(), int(windowW), int(windowH));
     r.beginTarget(renderTarget_);
-    r.clear(kBlack);
+    // No clear here: drawBackdrop clears the target first thing.
     r.beginCamera(Camera2D{canvas.layoutOffset, Vec2{}, 0, canvas.layoutZoom});
 
     // 3.
@@ -58,10 +58,11 @@ void App::drawFrame()
     // 10. The render target, letterboxed into the window.
     r.endCamera();
     r.endTarget();
-    r.clear(kBlack);
     // The window-level backdrop only shows in the letterbox bars; when the
-    // frame covers the whole window there are none to fill.
+    // frame covers the whole window there are none to fill, nor to clear:
+    // the target (cleared opaque) replaces every window pixel.
     const bool bars = canvas.windowOffset.x >= 0.5f || canvas.windowOffset.y >= 0.5f;
+    if (bars) r.clear(kBlack);
     if (screen_ != Screen::FreeDrive && bars) {
         if (backdropInWindow_)
             drawSprite(menuBackdropSprite(backdropSource_), Rect{0, 0, windowW, windowH}, Color{145, 154, 172, 255},

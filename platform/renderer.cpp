@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -99,7 +100,72 @@ Texture::Texture(const Image& image, TextureFilter filter)
     if (id_) {
         width_ = image.width;
         height_ = image.height;
+        filter_ = filter;
+        measureOpacity(image);
     }
+}
+
+void Texture::measureOpacity(const Image& image)
+{
+    allOpaque_ = false;
+    opaqueStride_ = 0;
+    opaqueBits_.clear();
+    if (!image.valid()) return;
+    const int w = image.width;
+    const int h = image.height;
+    const int stride = (w + 63) / 64;
+    std::vector<std::uint64_t> bits(std::size_t(stride) * h, 0);
+    std::size_t opaque = 0;
+    const std::uint8_t* texel = image.pixels.data();
+    for (int y = 0; y < h; ++y) {
+        std::uint64_t* row = bits.data() + std::size_t(y) * stride;
+        // Branch-free word by word: this runs over every texel at start-up.
+        for (int word = 0; word < stride; ++word) {
+            const int count = std::min(64, w - word * 64);
+            std::uint64_t mask = 0;
+            for (int k = 0; k < count; ++k, texel += 4) mask |= std::uint64_t(texel[3] == 255) << k;
+            row[word] = mask;
+            opaque += std::size_t(std::popcount(mask));
+        }
+    }
+    if (opaque == std::size_t(w) * h) {
+        allOpaque_ = true;  // no bits needed
+    } else if (opaque > 0) {
+        opaqueStride_ = stride;
+        opaqueBits_ = std::move(bits);
+    }
+}
+
+bool Texture::opaqueIn(Rect source) const
+{
+    if (allOpaque_) return true;
+    if (opaqueBits_.empty()) return false;
+    const float left = std::min(source.x, source.x + source.width);
+    const float top = std::min(source.y, source.y + source.height);
+    const float right = std::max(source.x, source.x + source.width);
+    const float bottom = std::max(source.y, source.y + source.height);
+    if (!(right > left && bottom > top) || !std::isfinite(left + top + right + bottom)) return false;
+    // Texels the quad can sample: bilinear filtering also reads one texel
+    // past each edge; coordinates past the texture clamp to its edge texels.
+    // Edges are brought into the texture first so that huge values convert
+    // to int safely.
+    const int margin = filter_ == TextureFilter::Bilinear ? 1 : 0;
+    const float w = float(width_);
+    const float h = float(height_);
+    const int x0 = std::clamp(int(std::floor(std::clamp(left, 0.0f, w))) - margin, 0, width_ - 1);
+    const int y0 = std::clamp(int(std::floor(std::clamp(top, 0.0f, h))) - margin, 0, height_ - 1);
+    const int x1 = std::clamp(int(std::ceil(std::clamp(right, 0.0f, w))) - 1 + margin, 0, width_ - 1);
+    const int y1 = std::clamp(int(std::ceil(std::clamp(bottom, 0.0f, h))) - 1 + margin, 0, height_ - 1);
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint64_t* row = opaqueBits_.data() + std::size_t(y) * opaqueStride_;
+        for (int word = x0 / 64; word <= x1 / 64; ++word) {
+            const int from = std::max(x0, word * 64) - word * 64;
+            const int to = std::min(x1, word * 64 + 63) - word * 64;  // inclusive
+            const std::uint64_t wanted = (~std::uint64_t(0) >> (63 - to)) & (~std::uint64_t(0) << from);
+            if ((row[word] & wanted) != wanted) return false;
+        }
+    }
+    return true;
 }
 
 Texture::~Texture()
@@ -108,7 +174,9 @@ Texture::~Texture()
 }
 
 Texture::Texture(Texture&& other) noexcept
-    : id_(std::exchange(other.id_, 0)), width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0))
+    : id_(std::exchange(other.id_, 0)), width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      filter_(other.filter_), allOpaque_(std::exchange(other.allOpaque_, false)),
+      opaqueStride_(std::exchange(other.opaqueStride_, 0)), opaqueBits_(std::exchange(other.opaqueBits_, {}))
 {
 }
 
@@ -119,6 +187,10 @@ Texture& Texture::operator=(Texture&& other) noexcept
         id_ = std::exchange(other.id_, 0);
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
+        filter_ = other.filter_;
+        allOpaque_ = std::exchange(other.allOpaque_, false);
+        opaqueStride_ = std::exchange(other.opaqueStride_, 0);
+        opaqueBits_ = std::exchange(other.opaqueBits_, {});
     }
     return *this;
 }
@@ -129,12 +201,15 @@ bool Texture::update(const Image& image)
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    measureOpacity(image);
     return true;
 }
 
 void Texture::setFilter(TextureFilter filter)
 {
-    if (id_) applyFilter(id_, filter);
+    if (!id_) return;
+    applyFilter(id_, filter);
+    filter_ = filter;
 }
 
 // ---- RenderTarget ----
@@ -261,7 +336,9 @@ void Renderer::setDestination(unsigned framebuffer, int viewportW, int viewportH
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);  // 8-bit targets: dithering would change nothing
     glEnable(GL_BLEND);
+    blendEnabled_ = true;
     // Logical y down; GL's row 0 is the bottom.
     projection_ = {2.0f / logicalW, 0, 0, 0, 0, -2.0f / logicalH, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
     glUseProgram(program_);
@@ -279,22 +356,33 @@ void Renderer::beginWindow(int framebufferWidth, int framebufferHeight, int logi
     windowLogicalH_ = float(std::max(1, logicalHeight));
     drawCalls_ = 0;
     setDestination(0, windowViewportW_, windowViewportH_, windowLogicalW_, windowLogicalH_);
+    target_ = nullptr;
 }
 
 void Renderer::beginTarget(RenderTarget& target)
 {
     setDestination(target.framebuffer(), target.width(), target.height(), float(target.width()),
                    float(target.height()));
+    target_ = &target;
 }
 
 void Renderer::endTarget()
 {
     setDestination(0, windowViewportW_, windowViewportH_, windowLogicalW_, windowLogicalH_);
+    target_ = nullptr;
 }
 
 void Renderer::clear(Color color)
 {
     flush();
+    // A target cleared opaque stays opaque: both blend modes keep its alpha
+    // at 255, and opaque runs write 255. Drawing it can then skip blending.
+    if (target_) {
+        Texture& texture = target_->texture();
+        texture.opaqueBits_.clear();
+        texture.opaqueStride_ = 0;
+        texture.allOpaque_ = color.a == 255;
+    }
     glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -351,10 +439,12 @@ void Renderer::scale(float x, float y)
 
 void Renderer::setBlendMode(BlendMode mode) { blend_ = mode; }
 
-void Renderer::use(unsigned texture, int vertexCount)
+void Renderer::use(unsigned texture, int vertexCount, bool opaque)
 {
     if (!vertices_.empty() && (texture != batchTexture_ || blend_ != batchBlend_)) flush();
     if (vertices_.size() + vertexCount > std::size_t(kBatchVertices)) flush();
+    if (vertices_.empty()) batchOpaque_ = true;
+    batchOpaque_ = batchOpaque_ && opaque;
     batchTexture_ = texture;
     batchBlend_ = blend_;
 }
@@ -390,6 +480,14 @@ void Renderer::flush()
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint16_t), indices_.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    // Alpha blending of a source with alpha 255 replaces the destination
+    // exactly, so an all-opaque run is written as is.
+    const bool blend = batchBlend_ != BlendMode::Alpha || !batchOpaque_;
+    if (blend != blendEnabled_) {
+        if (blend) glEnable(GL_BLEND);
+        else glDisable(GL_BLEND);
+        blendEnabled_ = blend;
+    }
     if (batchBlend_ == BlendMode::Alpha)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     else
@@ -404,7 +502,10 @@ void Renderer::flush()
 void Renderer::drawTexture(const Texture& texture, Rect source, Rect dest, Vec2 origin, float rotation, Color tint)
 {
     if (!texture.valid()) return;
-    use(texture.id(), 4);
+    // The texel scan is skipped when the run this quad joins already blends.
+    const bool joinsBlendedRun = !vertices_.empty() && texture.id() == batchTexture_ && blend_ == batchBlend_ &&
+                                 !batchOpaque_;
+    use(texture.id(), 4, !joinsBlendedRun && tint.a == 255 && texture.opaqueIn(source));
     const float tw = float(texture.width());
     const float th = float(texture.height());
     // A negative width or height mirrors the same region.
@@ -447,7 +548,7 @@ void Renderer::drawRenderTarget(const RenderTarget& target, Rect dest, Color tin
 
 void Renderer::fillRect(Rect rect, Color color)
 {
-    use(white_.id(), 4);
+    use(white_.id(), 4, color.a == 255);
     const float x0 = rect.x;
     const float y0 = rect.y;
     const float x1 = rect.x + rect.width;
@@ -477,7 +578,7 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float thickness, Color color)
     if (length <= 0 || thickness <= 0) return;
     const float nx = -dy / length * thickness / 2;
     const float ny = dx / length * thickness / 2;
-    use(white_.id(), 4);
+    use(white_.id(), 4, color.a == 255);
     emit(from.x + nx, from.y + ny, 0.5f, 0.5f, color);
     emit(to.x + nx, to.y + ny, 0.5f, 0.5f, color);
     emit(to.x - nx, to.y - ny, 0.5f, 0.5f, color);
@@ -487,7 +588,7 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float thickness, Color color)
 
 void Renderer::fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
 {
-    use(white_.id(), 3);
+    use(white_.id(), 3, color.a == 255);
     emit(a.x, a.y, 0.5f, 0.5f, color);
     emit(b.x, b.y, 0.5f, 0.5f, color);
     emit(c.x, c.y, 0.5f, 0.5f, color);
@@ -504,7 +605,7 @@ void Renderer::fillEllipse(Vec2 centre, float radiusX, float radiusY, Color colo
     const int segments = std::clamp(static_cast<int>(std::ceil(perimeter / 4)), 12, 360);
     const float step = 2 * std::numbers::pi_v<float> / segments;
     // A fan: the centre and one ring of vertices shared by neighbouring triangles.
-    use(white_.id(), segments + 1);
+    use(white_.id(), segments + 1, color.a == 255);
     const auto centreIndex = static_cast<std::uint16_t>(vertices_.size());
     emit(centre.x, centre.y, 0.5f, 0.5f, color);
     for (int i = 0; i < segments; ++i)

@@ -3,7 +3,10 @@
 // camera, a transform stack and two blend modes. Vertices are transformed
 // on the CPU, so the batch only breaks when the texture or the blend mode
 // changes (one draw call per run), on an explicit flush, or when the
-// destination changes.
+// destination changes. A run made only of fully opaque primitives is drawn
+// with blending off: the result is the same, and a software rasteriser
+// (llvmpipe) then neither reads the destination back nor keeps what the run
+// covers completely.
 #include "platform/os_image.h"
 #include "platform/types.h"
 
@@ -36,12 +39,25 @@ public:
     // Applies to everything drawn from the texture at the next flush,
     // pending quads included.
     void setFilter(TextureFilter filter);
+    // Whether every texel a draw of this source rectangle (in texels, either
+    // sign of width and height) can sample has alpha 255.
+    bool opaqueIn(Rect source) const;
 
 private:
     friend class RenderTarget;
+    friend class Renderer;
+    // Notes which texels are opaque, from the uploaded pixels.
+    void measureOpacity(const Image& image);
+
     unsigned id_ = 0;
     int width_ = 0;
     int height_ = 0;
+    TextureFilter filter_ = TextureFilter::Point;
+    // Known opacity: every texel, or one bit per texel (rows of 64-bit words)
+    // when only some are; empty and false when none is known opaque.
+    bool allOpaque_ = false;
+    int opaqueStride_ = 0;
+    std::vector<std::uint64_t> opaqueBits_;
 };
 
 // Off-screen colour buffer. Its texture holds rows bottom to top, as GL
@@ -89,6 +105,8 @@ public:
     // Draw to the window: viewport over its framebuffer, projection over its
     // logical size. Resets camera and transforms; counts a new frame.
     void beginWindow(int framebufferWidth, int framebufferHeight, int logicalWidth, int logicalHeight);
+    // The target must stay alive while it is the destination: clearing it
+    // records whether it is opaque.
     void beginTarget(RenderTarget& target);
     // Back to the window set by beginWindow.
     void endTarget();
@@ -139,7 +157,9 @@ private:
     static Affine multiply(const Affine& m, const Affine& n);
 
     void setDestination(unsigned framebuffer, int viewportW, int viewportH, float logicalW, float logicalH);
-    void use(unsigned texture, int vertexCount);
+    // Starts a new batch when texture or blend mode change; opaque says
+    // whether the primitive about to be added covers with alpha 255.
+    void use(unsigned texture, int vertexCount, bool opaque);
     void emit(float x, float y, float u, float v, Color color);
     void quadIndices();
     void triangleIndices();
@@ -156,6 +176,9 @@ private:
     unsigned batchTexture_ = 0;
     BlendMode blend_ = BlendMode::Alpha;
     BlendMode batchBlend_ = BlendMode::Alpha;
+    bool batchOpaque_ = true;   // every primitive of the pending batch is opaque
+    bool blendEnabled_ = true;  // GL_BLEND as last set
+    RenderTarget* target_ = nullptr;  // the destination, when not the window
     int drawCalls_ = 0;
 
     std::vector<Affine> stack_{Affine{}};

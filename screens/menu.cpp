@@ -23,7 +23,7 @@ void App::menu()
     // 2, 3. Title, edition line and tagline.
     font_.draw(r, "KORVANE", Vec2{88, 94}, 52, 0, kWhite);
     font_.draw(r, "NATIVE", Vec2{88, 152}, 66, 0, kAccent);
-    font_.draw(r, "NATIF WINDOWS  /  0.18.1", Vec2{91, 231}, 17, 0, kSecondaryText);
+    font_.draw(r, "NATIF LINUX  /  0.18.1", Vec2{91, 231}, 17, 0, kSecondaryText);
     font_.draw(r, "Prenez la route.", Vec2{91, 282}, 26, 0, kWhite);
 
     // 4. Buttons.

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -89,9 +90,20 @@ void holdKey(SDL_Scancode code)
     SDL_PushEvent(&e);
 }
 
-void reportFrames(benchmark::State& state, App& app)
+// CPU time of the whole process (the main thread and llvmpipe's rasteriser
+// threads), in ms: unlike wall time it hardly moves when other programs load
+// the machine, so it is the figure to compare changes by.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void reportFrames(benchmark::State& state, App& app, double cpuStartMs)
 {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["process_cpu_ms"] = (processCpuMs() - cpuStartMs) / double(std::max<long long>(state.iterations(), 1));
     state.counters["render_w"] = app.renderTarget().width();
     state.counters["window_w"] = app.window()->width();
     state.counters["draw_calls"] = app.renderer()->drawCalls();
@@ -101,8 +113,9 @@ void BM_MenuFrame(benchmark::State& state)
 {
     auto app = startedGame();
     for (int i = 0; i < 5; ++i) runFrame(*app, 1.0 / 144);  // warm caches and the car texture
+    const double cpuStart = processCpuMs();
     for (auto _ : state) runFrame(*app, 1.0 / 144);
-    reportFrames(state, *app);
+    reportFrames(state, *app, cpuStart);
 }
 BENCHMARK(BM_MenuFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -115,6 +128,7 @@ void BM_FreeDriveFrame(benchmark::State& state)
     for (int i = 0; i < 4320; ++i) app->controls(1.0 / 144), app->window()->pollEvents();
     for (int i = 0; i < 5; ++i) runFrame(*app, 1.0 / 144);
     int trafficOnScreen = 0;
+    const double cpuStart = processCpuMs();
     for (auto _ : state) {
         runFrame(*app, 1.0 / 144);
         int shown = 0;
@@ -124,7 +138,7 @@ void BM_FreeDriveFrame(benchmark::State& state)
         }
         trafficOnScreen += shown;
     }
-    reportFrames(state, *app);
+    reportFrames(state, *app, cpuStart);
     state.counters["traffic_on_screen"] = double(trafficOnScreen) / double(std::max<long long>(state.iterations(), 1));
     state.counters["speed_kmh"] = app->freeDrive().state.speed_mps * 3.6;
 }

@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -67,10 +69,20 @@ void BM_TexturedQuadFrame(benchmark::State& state)
     const int quads = static_cast<int>(state.range(0));
     drawFrame(s, quads);  // warm the driver's caches
     int drawCalls = 0;
+    // Process CPU time (main thread and llvmpipe's rasteriser threads): the
+    // figure that other programs loading the machine hardly move.
+    const auto processCpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    const double cpuStart = processCpuMs();
     for (auto _ : state) {
         drawFrame(s, quads);
         drawCalls = s.renderer->drawCalls();
     }
+    state.counters["process_cpu_ms"] =
+        (processCpuMs() - cpuStart) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = drawCalls;
     state.counters["quads"] = quads;
