@@ -129,6 +129,8 @@ bool App::applyDisplaySettings(const SettingsRecord& requested)
     }
     renderTarget_ = std::move(target);
     settings_ = record;
+    // 10. Traffic, ABS and traction control reach the drive with the rest.
+    handSettingsToDrive();
     return true;
 }
 

@@ -136,11 +136,6 @@ void App::drivingControls(double dt)
         simulationAccumulator_ = 0;
         return;
     }
-    // Settings applied since the last frame reach the running drive.
-    if (freeDrive_.traffic_enabled != settings_.traffic || freeDrive_.spec.abs != settings_.abs ||
-        freeDrive_.spec.traction_control != settings_.traction_control)
-        handSettingsToDrive();
-
     if (input.keyPressed(Key::Left) || input.keyPressed(Key::A) || input.keyPressed(Key::Q))
         changeLane(freeDrive_, -1);
     if (input.keyPressed(Key::Right) || input.keyPressed(Key::D)) changeLane(freeDrive_, +1);

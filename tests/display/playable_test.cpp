@@ -848,3 +848,19 @@ TEST_F(PlayableGame, GarageEngineRevsToTheLimiterAndStopsOffItsScreens)
     app->controls(0.01);
     EXPECT_FALSE(app->garageEngine().running);
 }
+
+TEST_F(PlayableGame, AppliedSettingsReachTheRunningDrive)
+{
+    startDriving();
+    ASSERT_TRUE(app->freeDrive().traffic_enabled);
+    SettingsRecord quieter = app->settings();
+    quieter.traffic = false;
+    quieter.abs = false;
+    quieter.traction_control = false;
+    ASSERT_TRUE(app->applyDisplaySettings(quieter));
+    // Handed over by the apply itself, before any further frame runs.
+    EXPECT_FALSE(app->freeDrive().traffic_enabled);
+    EXPECT_FALSE(app->freeDrive().spec.abs);
+    EXPECT_FALSE(app->freeDrive().spec.traction_control);
+    EXPECT_EQ(app->simulationAccumulator(), 0.0);
+}
