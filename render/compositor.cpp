@@ -16,19 +16,20 @@ namespace korvane {
 
 namespace {
 
-constexpr int kSlotPaint = 0;
-constexpr int kSlotLivery = 1;
-constexpr int kSlotWing = 2;
-constexpr int kSlotRoof = 3;
-constexpr int kSlotFullKit = 4;
-constexpr int kSlotFrontPiece = 5;
-constexpr int kSlotBrakes = 8;
-constexpr int kSlotSeat = 9;
-constexpr int kSlotFrontAccessory = 10;
-constexpr int kSlotWindowTint = 12;
-constexpr int kSlotHeadlightTint = 13;
-constexpr int kSlotTaillightTint = 14;
-constexpr int kSlotBulb = 15;
+// Slot numbers as the cosmetic catalogue defines them.
+constexpr int kSlotPaint = static_cast<int>(CosmeticSlot::Paint);
+constexpr int kSlotLivery = static_cast<int>(CosmeticSlot::Livery);
+constexpr int kSlotWing = static_cast<int>(CosmeticSlot::Wing);
+constexpr int kSlotRoof = static_cast<int>(CosmeticSlot::RoofItem);
+constexpr int kSlotFullKit = static_cast<int>(CosmeticSlot::BodyKit);
+constexpr int kSlotFrontPiece = static_cast<int>(CosmeticSlot::FrontBumper);
+constexpr int kSlotBrakes = static_cast<int>(CosmeticSlot::Brakes);
+constexpr int kSlotSeat = static_cast<int>(CosmeticSlot::Seat);
+constexpr int kSlotFrontAccessory = static_cast<int>(CosmeticSlot::FrontAccessory);
+constexpr int kSlotWindowTint = static_cast<int>(CosmeticSlot::WindowTint);
+constexpr int kSlotHeadlightTint = static_cast<int>(CosmeticSlot::HeadlightTint);
+constexpr int kSlotTaillightTint = static_cast<int>(CosmeticSlot::TaillightTint);
+constexpr int kSlotBulb = static_cast<int>(CosmeticSlot::HeadlightBulb);
 constexpr int kDeleteKit = 2;
 constexpr int kGlassRows = 49;  // windows sit in body-canvas rows 0..48
 

@@ -517,8 +517,8 @@ DrivetrainSpec deriveDrivetrain(const VehicleBuild& build, DerivationDetail* det
     // 24. Wheelie bar: the rear piece actually drawn, the rear bumper's when
     // one is fitted, else the body kit's.
     {
-        const CosmeticItem* rear = itemById(build.cosmetic[6]);
-        if (rear == nullptr) rear = itemById(build.cosmetic[4]);
+        const CosmeticItem* rear = itemById(build.cosmetic[static_cast<int>(CosmeticSlot::RearBumper)]);
+        if (rear == nullptr) rear = itemById(build.cosmetic[static_cast<int>(CosmeticSlot::BodyKit)]);
         const WheelieBarGeometry& g = wheelieBarGeometry(build.content_source, build.car);
         if (rear != nullptr && rear->kind == 11 && g.available != 0) {
             spec.wheelie_bar = true;
