@@ -175,13 +175,12 @@ void App::removeCarFromGarage(int catalogueIndex)
     inventory_ = std::move(next);
 
     if (replacement && !activateCar(std::move(*replacement))) {
+        // The old list comes back in memory either way; the message says
+        // when the file could not follow.
         std::string restoreError;
-        if (writeInventory(root.inventoryPath(), previous, restoreError)) {
-            inventory_ = previous;
-        } else {
-            inventory_ = previous;
+        if (!writeInventory(root.inventoryPath(), previous, restoreError))
             statusLine_.set(statusLine_.text() + " | Restauration de l'inventaire impossible : " + restoreError);
-        }
+        inventory_ = previous;
         return;
     }
 
