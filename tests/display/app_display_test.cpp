@@ -11,7 +11,6 @@ using namespace korvane::test;
 
 namespace {
 
-const std::string kAssets = std::string(KORVANE_BUILD_DIR) + "/assets";
 
 class DisplayChange : public testing::Test {
 protected:

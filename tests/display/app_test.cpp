@@ -15,7 +15,6 @@ using namespace korvane::test;
 
 namespace {
 
-const std::string kAssets = std::string(KORVANE_BUILD_DIR) + "/assets";
 
 struct StepCase {
     bool smoke;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace korvane {
 
@@ -46,5 +47,8 @@ protected:
 };
 
 inline Image solidImage(int w, int h, Color c) { return blankImage(w, h, c); }
+
+// The asset folder the build generated beside the game.
+inline const std::string kAssets = std::string(KORVANE_BUILD_DIR) + "/assets";
 
 } // namespace korvane::test

@@ -16,7 +16,6 @@ using namespace korvane::test;
 
 namespace {
 
-const std::string kAssets = std::string(KORVANE_BUILD_DIR) + "/assets";
 constexpr Color kClear{255, 255, 255, 255};
 constexpr float kX = 100;
 constexpr float kY = 120;

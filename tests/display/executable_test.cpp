@@ -1,4 +1,5 @@
 // The real game executable on the test's X server, and the asset generator.
+#include "display_support.h"
 #include "process.h"
 #include "temp_dir.h"
 
@@ -16,7 +17,6 @@ using namespace korvane::test;
 
 namespace {
 
-const std::string kAssets = std::string(KORVANE_BUILD_DIR) + "/assets";
 const std::string kAssetgen = std::string(KORVANE_BUILD_DIR) + "/tools/assetgen/korvane_assetgen";
 
 // True once the process catches SIGTERM: SDL turns it into a quit request

@@ -30,7 +30,6 @@ using namespace korvane::test;
 
 namespace {
 
-const std::string kAssets = std::string(KORVANE_BUILD_DIR) + "/assets";
 
 void pushKey(SDL_Scancode code, bool down)
 {
