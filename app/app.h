@@ -159,6 +159,14 @@ public:
     // Runs the end of a frame after drawing: F12 capture, the deferred
     // action, the smoke step, the frame counter.
     void finishFrame();
+    // One whole frame as run() strings it: controls, drawing, end of frame.
+    void stepFrame(double dt);
+
+    // The frame's keyboard and mouse: the window's, or, without a window, an
+    // input the caller feeds (the mouse then in layout units). Tests drive
+    // App frame by frame this way: input().beginFrame(), events, stepFrame.
+    Input& input();
+    const Input& input() const;
 
     // The list of resolutions offered in a display mode, in display order.
     std::vector<Resolution> resolutionsForMode(DisplayMode mode);
@@ -236,6 +244,19 @@ public:
     void drawBackdrop(bool roadScene);
     // Fill, 2-unit outline and the highlight line 2 units inside the top edge.
     void drawPanel(Rect rect, Color fill);
+    // Drawing primitives for the scenes. Without a window they draw nothing,
+    // so a scene still lays out and hit-tests its widgets when App runs
+    // headless.
+    void fillRect(Rect rect, Color colour);
+    void outlineRect(Rect rect, float thickness, Color colour);
+    void drawLine(Vec2 from, Vec2 to, float thickness, Color colour);
+    void fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color colour);
+    // TrueType text in the UI font, spacing 0; (x, y) is the top-left.
+    void uiText(const std::string& text, float x, float y, float size, Color colour);
+    float uiTextWidth(const std::string& text, float size) const;
+    // A one-shot sound (sound id of the mixer's table) when the mixer is
+    // ready and the sound switch is on.
+    void playSound(int id, double volume);
 
     void menu();
     void freeDriveScene();
@@ -249,6 +270,41 @@ public:
     // last-session.txt in the data folder; silent on failure.
     void writeLastSession();
     std::string lastSessionText() const;
+
+    // ---- Showroom and garage --------------------------------------------
+    void showroomScene();
+    void showroomUpdate();
+    void garageScene();
+    void garageUpdate();
+    void garageActivate();
+    void startGarageEngine();
+    // Resets the garage engine and stops its sound.
+    void stopGarageEngine();
+    // Drawn over the garage and customization screens while open.
+    void powerBenchPopup();
+
+    // ---- Customization ----------------------------------------------------
+    void customizationScene();
+    void customizationUpdate();
+    void openCustomizationGroup(int group, int slot);
+    void openCosmeticSlot(int slot);
+
+    // ---- Tuning, saved configurations and the settings layer ------------
+    void transmissionScene();
+    void suspensionScene();
+    void postureScene();
+    void openTransmission();
+    void openSuspension();
+    void openPosture();
+    void savedConfigurationsScene();
+    void savedConfigurationsUpdate();
+    void settingsScene();
+    void confirmScene();
+
+    // ---- Sound --------------------------------------------------------------
+    // The engine-sound pop-up, drawn over the garage and customization
+    // screens while open.
+    void soundPopup();
 
     FreeDriveWorld& freeDrive() { return freeDrive_; }
     const EffectsState& effects() const { return effects_; }
@@ -277,20 +333,19 @@ public:
     PopupState& popups() { return popups_; }
 
 private:
-    void stopGarageEngine();
     void openGarageFirstPage();
 
     void releaseResources();
     void drawScreen();
+    // The settings layer and the display confirmation, when open.
+    void drawOverlays();
     void drawTooltip();
     void drawFpsCounter();
     // Until a screen has its own scene: its name, honestly.
     void placeholderScene(Screen screen);
     // ---- Toolkit, menu and free drive (private part) ----
-    void placeholderLayers();
     void drivingControls(double dt);
     void garageEngineControls(double dt);
-    void playInterfaceClick();
 
     Screen screen_ = Screen::Menu;
     LaunchOptions options_;
@@ -301,6 +356,7 @@ private:
     std::string tooltip_;
 
     std::unique_ptr<Window> window_;
+    Input headlessInput_;  // fed by the caller when there is no window
     std::unique_ptr<Renderer> renderer_;
     Font font_;
     std::map<int, Texture> textures_;
@@ -342,6 +398,16 @@ private:
     bool sliderGrabbed_ = false;
     long long frameCounter_ = 0;
     bool quit_ = false;
+
+    // ---- Showroom and garage state ----
+
+    // ---- Customization state ----
+
+    // ---- Tuning, saved configurations and settings state ----
+
+    // ---- Sound state ----
+
+    // ---- Smoke test state ----
 };
 
 } // namespace korvane

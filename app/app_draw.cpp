@@ -15,7 +15,17 @@ namespace korvane {
 
 void App::drawFrame()
 {
-    if (!window_ || !renderer_ || !renderTarget_.valid()) return;
+    if (!window_) {
+        // Headless: no pixels, but the scenes still run so their widgets
+        // take this frame's clicks; the fed mouse is in layout units.
+        layoutMouse_ = headlessInput_.mousePosition();
+        tooltip_.clear();
+        sceneInputEnabled_ = !settingsOverlayOpen_ && !confirmationPending_;
+        drawScreen();
+        drawOverlays();
+        return;
+    }
+    if (!renderer_ || !renderTarget_.valid()) return;
     Renderer& r = *renderer_;
     // The window is created without high-DPI scaling, so its drawable and its
     // logical size agree; right after a resize the drawable is the truth.
@@ -49,7 +59,7 @@ void App::drawFrame()
     drawScreen();
 
     // 6. Overlays.
-    placeholderLayers();
+    drawOverlays();
 
     // 7, 8.
     drawTooltip();
@@ -76,11 +86,29 @@ void App::drawFrame()
 
 void App::drawScreen()
 {
-    // Each screen's own scene replaces its placeholder as it lands.
     switch (screen_) {
     case Screen::Menu: menu(); break;
+    case Screen::CustomizationDirect:
+    case Screen::Customization: customizationScene(); break;
     case Screen::FreeDrive: freeDriveScene(); break;
-    default: placeholderScene(screen_); break;
+    case Screen::Transmission: transmissionScene(); break;
+    case Screen::Suspension: suspensionScene(); break;
+    case Screen::SavedConfigurations: savedConfigurationsScene(); break;
+    case Screen::Showroom: showroomScene(); break;
+    case Screen::Garage: garageScene(); break;
+    case Screen::Posture: postureScene(); break;
+    }
+}
+
+void App::drawOverlays()
+{
+    if (settingsOverlayOpen_) {
+        sceneInputEnabled_ = !confirmationPending_;
+        settingsScene();
+    }
+    if (confirmationPending_) {
+        sceneInputEnabled_ = true;
+        confirmScene();
     }
 }
 

@@ -118,7 +118,7 @@ void App::openSettingsLayer()
 
 void App::drivingControls(double dt)
 {
-    const Input& input = window_->input();
+    const Input& input = this->input();
     // 10. Held keys become this frame's driving input.
     driveInput_ = DriveInput{};
     driveInput_.throttle = input.keyDown(Key::Z) || input.keyDown(Key::W) || input.keyDown(Key::Up);
@@ -136,7 +136,8 @@ void App::drivingControls(double dt)
         simulationAccumulator_ = 0;
         return;
     }
-    if (input.keyPressed(Key::Left) || input.keyPressed(Key::A) || input.keyPressed(Key::Q))
+    // Q of a Ctrl+Q chord is the quit key, never a lane change.
+    if (input.keyPressed(Key::Left) || input.keyPressed(Key::A) || input.plainPressed(Key::Q))
         changeLane(freeDrive_, -1);
     if (input.keyPressed(Key::Right) || input.keyPressed(Key::D)) changeLane(freeDrive_, +1);
     if (!driveInput_.neutral) {
@@ -167,7 +168,7 @@ void App::garageEngineControls(double dt)
     }
     const bool mayRun = !settingsOverlayOpen_ && !confirmationPending_ && !popups_.power_bench;
     if (!garageEngine_.running || !mayRun || !(std::isfinite(dt) && dt > 0)) return;
-    const bool throttle = window_->input().keyDown(Key::Z) && !popups_.sound && !customization_.picker_open;
+    const bool throttle = input().keyDown(Key::Z) && !popups_.sound && !customization_.picker_open;
     garageEngine_.timer += dt;
     const double idle = drivetrain_.idle_rpm;
     const double redline = std::max(drivetrain_.redline_rpm, idle);

@@ -10,10 +10,7 @@ int App::run()
     window_->clock().restart();
     window_->pollEvents();
     while (!window_->closeRequested() && !quit_) {
-        const double dt = frameStep(options_.smokeTest, frameCounter_, window_->clock().frameTime());
-        controls(dt);
-        drawFrame();
-        finishFrame();
+        stepFrame(frameStep(options_.smokeTest, frameCounter_, window_->clock().frameTime()));
         // Presenting last keeps the back buffer intact for captures taken
         // after drawing; it also polls the next frame's input.
         window_->endFrame();
@@ -22,13 +19,23 @@ int App::run()
     return 0;
 }
 
+void App::stepFrame(double dt)
+{
+    controls(dt);
+    drawFrame();
+    finishFrame();
+}
+
+Input& App::input() { return window_ ? window_->input() : headlessInput_; }
+
+const Input& App::input() const { return window_ ? window_->input() : headlessInput_; }
+
 void App::controls(double dt)
 {
-    if (!window_) return;
-    const Input& input = window_->input();
+    const Input& input = this->input();
     const bool customizationScreen = screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect;
     // 1. Quit before any other key is looked at.
-    if (input.controlDown() && input.keyPressed(Key::Q)) {
+    if (input.controlPressed(Key::Q)) {
         quit_ = true;
         return;
     }
@@ -90,7 +97,7 @@ void App::controls(double dt)
         }
     }
     // 6. Alt+Enter: windowed and borderless swap, to be confirmed.
-    if (input.altDown() && (input.keyPressed(Key::Enter) || input.keyPressed(Key::KeypadEnter)) &&
+    if ((input.altPressed(Key::Enter) || input.altPressed(Key::KeypadEnter)) &&
         !confirmationPending_) {
         settingsEditing_ = settings_;
         settingsOverlayOpen_ = true;
@@ -108,16 +115,27 @@ void App::controls(double dt)
         settings_.show_fps = !settings_.show_fps;
         settingsEditing_.show_fps = settings_.show_fps;
     }
-    // 9, 11. Screen keyboard updates belong to the screens that have them.
+    // 9. The current screen's keys, with no layer over it.
+    const bool noLayer = !settingsOverlayOpen_ && !confirmationPending_;
+    const Screen before = screen_;
+    if (noLayer) {
+        if (screen_ == Screen::SavedConfigurations) savedConfigurationsUpdate();
+        else if (screen_ == Screen::Showroom) showroomUpdate();
+        else if (screen_ == Screen::Garage && !popups_.power_bench && !popups_.sound) garageUpdate();
+    }
     // 10, 12. Driving input and the fixed-step simulation.
     drivingControls(dt);
+    // 11. Customization keys, unless step 9 just changed the screen.
+    if ((screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) && screen_ == before &&
+        noLayer && !popups_.power_bench && !popups_.sound)
+        customizationUpdate();
     // 13. The engine revved on the garage and customization screens.
     garageEngineControls(dt);
 }
 
 void App::finishFrame()
 {
-    if (window_ && window_->input().keyPressed(Key::F12)) {
+    if (input().keyPressed(Key::F12)) {
         char name[32];
         std::snprintf(name, sizeof name, "capture-%06lld.png", frameCounter_);
         captureFrame(name);

@@ -86,10 +86,11 @@ double floorMod(double v, double m) { return v - std::floor(v / m) * m; }
 
 } // namespace
 
-void App::playInterfaceClick()
+void App::playSound(int id, double volume)
 {
-    // Interface sound 37 at volume 0.4 when the mixer is ready and the
-    // sound switch is on. The mixer does not exist yet, so nothing plays.
+    // The mixer is not part of the game yet: nothing is ready, nothing plays.
+    (void)id;
+    (void)volume;
 }
 
 bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
@@ -121,8 +122,8 @@ bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
         const Color ink = !enabled ? kSecondaryText : primary ? kDarkInk : kWhite;
         pixelText(text, rect.x + (rect.width - width) / 2, rect.y + (rect.height - 0.85f * size) / 2, size, ink);
     }
-    const bool clicked = hovered && window_ && window_->input().mousePressed();
-    if (clicked) playInterfaceClick();
+    const bool clicked = hovered && input().mousePressed();
+    if (clicked) playSound(37, 0.4);
     return clicked;
 }
 
@@ -135,12 +136,12 @@ bool App::slider(Rect rect, double& value, double min, double max)
     const Rect grab{rect.x, rect.y - 8, rect.width, rect.height + 16};
     // A slider grabbed in its band keeps following the held button when the
     // mouse leaves it sideways, so a drag past either end saturates.
-    const bool down = window_ && window_->input().mouseDown();
+    const bool down = input().mouseDown();
     const bool same = sliderGrab_.x == rect.x && sliderGrab_.y == rect.y && sliderGrab_.width == rect.width &&
                       sliderGrab_.height == rect.height;
     if (!down && same) sliderGrabbed_ = false;
     const bool inBand = inside(grab, layoutMouse_);
-    if (same && window_ && window_->input().mousePressed() && !inBand) sliderGrabbed_ = false;  // a new press elsewhere
+    if (same && input().mousePressed() && !inBand) sliderGrabbed_ = false;  // a new press elsewhere
     const bool dragging = sliderGrabbed_ && same && layoutMouse_.y >= grab.y && layoutMouse_.y < grab.y + grab.height;
     if (range > 1e-8 && sceneInputEnabled_ && down && (inBand || dragging)) {
         sliderGrabbed_ = true;
@@ -285,6 +286,33 @@ void App::drawBackdrop(bool roadScene)
     // 6. Lower verge.
     r.fillRect(Rect{0, 625, 1280, 95}, Color{21, 30, 35, 255});
 }
+
+void App::fillRect(Rect rect, Color colour)
+{
+    if (renderer_) renderer_->fillRect(rect, colour);
+}
+
+void App::outlineRect(Rect rect, float thickness, Color colour)
+{
+    if (renderer_) renderer_->outlineRect(rect, thickness, colour);
+}
+
+void App::drawLine(Vec2 from, Vec2 to, float thickness, Color colour)
+{
+    if (renderer_) renderer_->drawLine(from, to, thickness, colour);
+}
+
+void App::fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color colour)
+{
+    if (renderer_) renderer_->fillTriangle(a, b, c, colour);
+}
+
+void App::uiText(const std::string& text, float x, float y, float size, Color colour)
+{
+    if (renderer_) font_.draw(*renderer_, text, Vec2{x, y}, size, 0, colour);
+}
+
+float App::uiTextWidth(const std::string& text, float size) const { return font_.measure(text, size); }
 
 void App::drawPanel(Rect rect, Color fill)
 {

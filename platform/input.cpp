@@ -22,6 +22,8 @@ void Input::beginFrame()
 {
     pressed_.fill(false);
     repeated_.fill(false);
+    pressedWithControl_.fill(false);
+    pressedWithAlt_.fill(false);
     typed_.clear();
     leftPressed_ = false;
     wheel_ = 0;
@@ -35,6 +37,8 @@ void Input::keyEvent(int scancode, bool down, bool autoRepeat)
             repeated_[scancode] = true;
         } else if (!down_[scancode]) {
             pressed_[scancode] = true;
+            pressedWithControl_[scancode] = controlDown();
+            pressedWithAlt_[scancode] = altDown();
         }
         down_[scancode] = true;
     } else {

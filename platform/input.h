@@ -47,6 +47,13 @@ public:
     bool keyPressedOrRepeated(Key key) const { return keyPressed(key) || keyRepeated(key); }
     bool controlDown() const { return keyDown(Key::LeftControl) || keyDown(Key::RightControl); }
     bool altDown() const { return keyDown(Key::LeftAlt) || keyDown(Key::RightAlt); }
+    // Chords are read with the modifiers held at the moment the key went
+    // down, so Ctrl+Q pressed and released within one frame still counts
+    // even when Control is already up by the time the frame reads it.
+    bool controlPressed(Key key) const { return pressed_[index(key)] && pressedWithControl_[index(key)]; }
+    bool altPressed(Key key) const { return pressed_[index(key)] && pressedWithAlt_[index(key)]; }
+    // Pressed without Control: a plain key, not part of a Control chord.
+    bool plainPressed(Key key) const { return pressed_[index(key)] && !pressedWithControl_[index(key)]; }
 
     const std::vector<char32_t>& typedText() const { return typed_; }
     Vec2 mousePosition() const { return mouse_; }
@@ -60,6 +67,8 @@ private:
     std::array<bool, kKeyCount> down_{};
     std::array<bool, kKeyCount> pressed_{};
     std::array<bool, kKeyCount> repeated_{};
+    std::array<bool, kKeyCount> pressedWithControl_{};
+    std::array<bool, kKeyCount> pressedWithAlt_{};
     std::vector<char32_t> typed_;
     Vec2 mouse_;
     bool leftDown_ = false;

@@ -14,17 +14,14 @@ constexpr Color kMenuPanelFill{14, 22, 33, 240};
 
 void App::menu()
 {
-    if (!renderer_) return;
-    Renderer& r = *renderer_;
-
     // 1. Left panel.
     drawPanel(Rect{54, 63, 480, 591}, kMenuPanelFill);
 
     // 2, 3. Title, edition line and tagline.
-    font_.draw(r, "KORVANE", Vec2{88, 94}, 52, 0, kWhite);
-    font_.draw(r, "NATIVE", Vec2{88, 152}, 66, 0, kAccent);
-    font_.draw(r, "NATIF LINUX  /  0.18.1", Vec2{91, 231}, 17, 0, kSecondaryText);
-    font_.draw(r, "Prenez la route.", Vec2{91, 282}, 26, 0, kWhite);
+    uiText("KORVANE", 88, 94, 52, kWhite);
+    uiText("NATIVE", 88, 152, 66, kAccent);
+    uiText("NATIF LINUX  /  0.18.1", 91, 231, 17, kSecondaryText);
+    uiText("Prenez la route.", 91, 282, 26, kWhite);
 
     // 4. Buttons.
     if (button(Rect{89, 333, 407, 62}, "MODE LIBRE", true)) deferred_.place([this] { startFreeDrive(); });
@@ -39,7 +36,7 @@ void App::menu()
     if (button(Rect{89, 600, 407, 38}, "QUITTER", false)) quit_ = true;
 
     // 5. Accent stripe under the car.
-    r.fillRect(Rect{608, 459, 610, 8}, kAccent);
+    fillRect(Rect{608, 459, 610, 8}, kAccent);
 
     // 6. The active car, when it is one of the player's.
     if (activeCarOwned() || options_.smokeTest) {
@@ -48,8 +45,8 @@ void App::menu()
     }
 
     // 7, 8. Caption and the showroom.
-    font_.draw(r, "MODE LIBRE", Vec2{656, 511}, 29, 0, kWhite);
-    font_.draw(r, "Route ouverte • circulation • conduite continue", Vec2{656, 555}, 18, 0, kSecondaryText);
+    uiText("MODE LIBRE", 656, 511, 29, kWhite);
+    uiText("Route ouverte • circulation • conduite continue", 656, 555, 18, kSecondaryText);
     if (button(Rect{656, 590, 539, 45}, "SHOWROOM — TOUTES LES VOITURES", true)) openShowroom(true);
 }
 

@@ -1,5 +1,6 @@
 // Stands in for every screen and layer whose scene is not written yet: its
 // name and the status line, so a frame always shows where the player is.
+// Each block goes away when its screen lands.
 #include "app/app.h"
 
 #include <algorithm>
@@ -10,51 +11,123 @@ namespace korvane {
 
 void App::placeholderScene(Screen screen)
 {
-    Renderer& r = *renderer_;
     const std::string title = screenName(screen);
-    const float titleWidth = font_.measure(title, 48);
-    r.fillRect(Rect{340, 250, 600, 180}, Color{31, 45, 61, 255});
-    r.outlineRect(Rect{340, 250, 600, 180}, 2, Color{5, 5, 8, 245});
-    font_.draw(r, title, Vec2{640 - titleWidth / 2, 290}, 48, 0, kAccent);
+    fillRect(Rect{340, 250, 600, 180}, Color{31, 45, 61, 255});
+    outlineRect(Rect{340, 250, 600, 180}, 2, Color{5, 5, 8, 245});
+    uiText(title, 640 - uiTextWidth(title, 48) / 2, 290, 48, kAccent);
     const std::string caption = "Écran provisoire";
-    font_.draw(r, caption, Vec2{640 - font_.measure(caption, 20) / 2, 370}, 20, 0, kSecondaryText);
+    uiText(caption, 640 - uiTextWidth(caption, 20) / 2, 370, 20, kSecondaryText);
     if (!statusLine_.empty()) {
-        r.fillRect(Rect{0, 690, 1280, 30}, kDarkInk);
-        font_.draw(r, statusLine_.text(), Vec2{30, 695}, 16, 0, kAccent);
+        fillRect(Rect{0, 690, 1280, 30}, kDarkInk);
+        uiText(statusLine_.text(), 30, 695, 16, kAccent);
     }
 }
 
-// The settings layer and the display confirmation until their own scenes
-// land: a dimmed frame, the layer's name, and the ways out (Escape, or the
-// buttons queuing the same actions as the finished layers).
-void App::placeholderLayers()
+// ---- Showroom and garage (stand-ins) ----------------------------------------
+
+void App::showroomScene() { placeholderScene(Screen::Showroom); }
+
+void App::showroomUpdate() {}
+
+void App::garageScene() { placeholderScene(Screen::Garage); }
+
+void App::garageUpdate() {}
+
+void App::garageActivate() {}
+
+void App::startGarageEngine()
 {
-    if (!renderer_) return;
-    Renderer& r = *renderer_;
-    if (settingsOverlayOpen_) {
-        sceneInputEnabled_ = !confirmationPending_;
-        r.fillRect(Rect{0, 0, 1280, 720}, Color{10, 15, 23, 204});
-        drawPanel(Rect{390, 220, 500, 250}, Color{18, 27, 39, 245});
-        font_.draw(r, "PARAMÈTRES", Vec2{640 - font_.measure("PARAMÈTRES", 40) / 2, 250}, 40, 0, kAccent);
-        const std::string caption = "Écran provisoire — Échap pour fermer";
-        font_.draw(r, caption, Vec2{640 - font_.measure(caption, 18) / 2, 315}, 18, 0, kSecondaryText);
-        if (button(Rect{540, 380, 200, 50}, "FERMER", true)) settingsOverlayOpen_ = false;
-        if (!statusLine_.empty()) {
-            r.fillRect(Rect{0, 690, 1280, 30}, kDarkInk);
-            font_.draw(r, statusLine_.text(), Vec2{30, 695}, 16, 0, kAccent);
-        }
-    }
-    if (confirmationPending_) {
-        sceneInputEnabled_ = true;
-        r.fillRect(Rect{0, 0, 1280, 720}, Color{10, 15, 23, 209});
-        drawPanel(Rect{390, 220, 500, 250}, Color{18, 27, 39, 245});
-        const double left = std::max(0.0, std::ceil(confirmationDeadline_ - monotonicSeconds()));
-        char text[96];
-        std::snprintf(text, sizeof text, "Conserver cet affichage ? (%.0f s)", left);
-        font_.draw(r, text, Vec2{640 - font_.measure(text, 22) / 2, 270}, 22, 0, kWhite);
-        if (button(Rect{420, 380, 210, 50}, "CONSERVER", true)) deferred_.place([this] { confirmDisplayChange(); });
-        if (button(Rect{650, 380, 210, 50}, "ANNULER", false)) deferred_.place([this] { revertDisplayChange(); });
+    garageEngine_ = GarageEngineState{};
+    garageEngine_.running = true;
+    garageEngine_.rpm = drivetrain_.idle_rpm;
+}
+
+void App::powerBenchPopup() {}
+
+// ---- Customization (stand-ins) ----------------------------------------------
+
+void App::customizationScene() { placeholderScene(screen_); }
+
+void App::customizationUpdate() {}
+
+void App::openCustomizationGroup(int group, int slot)
+{
+    openCustomization();
+    customization_.opened_from_garage = true;
+    customization_.group = group;
+    customization_.slot = slot;
+}
+
+void App::openCosmeticSlot(int slot)
+{
+    openCustomization();
+    customization_.opened_from_garage = true;
+    customization_.slot = slot;
+}
+
+// ---- Tuning, saved configurations and the settings layer (stand-ins) ------
+
+void App::transmissionScene() { placeholderScene(Screen::Transmission); }
+
+void App::suspensionScene() { placeholderScene(Screen::Suspension); }
+
+void App::postureScene() { placeholderScene(Screen::Posture); }
+
+void App::openTransmission()
+{
+    tuningReturn_ = screen_;
+    statusLine_.clear();
+    screen_ = Screen::Transmission;
+}
+
+void App::openSuspension()
+{
+    tuningReturn_ = screen_;
+    statusLine_.clear();
+    screen_ = Screen::Suspension;
+}
+
+void App::openPosture()
+{
+    tuningReturn_ = screen_;
+    statusLine_.clear();
+    screen_ = Screen::Posture;
+}
+
+void App::savedConfigurationsScene() { placeholderScene(Screen::SavedConfigurations); }
+
+void App::savedConfigurationsUpdate() {}
+
+// A dimmed frame, the layer's name, and the ways out (Escape, or buttons
+// queuing the same actions as the finished layers).
+void App::settingsScene()
+{
+    fillRect(Rect{0, 0, 1280, 720}, Color{10, 15, 23, 204});
+    drawPanel(Rect{390, 220, 500, 250}, Color{18, 27, 39, 245});
+    uiText("PARAMÈTRES", 640 - uiTextWidth("PARAMÈTRES", 40) / 2, 250, 40, kAccent);
+    const std::string caption = "Écran provisoire — Échap pour fermer";
+    uiText(caption, 640 - uiTextWidth(caption, 18) / 2, 315, 18, kSecondaryText);
+    if (button(Rect{540, 380, 200, 50}, "FERMER", true)) settingsOverlayOpen_ = false;
+    if (!statusLine_.empty()) {
+        fillRect(Rect{0, 690, 1280, 30}, kDarkInk);
+        uiText(statusLine_.text(), 30, 695, 16, kAccent);
     }
 }
+
+void App::confirmScene()
+{
+    fillRect(Rect{0, 0, 1280, 720}, Color{10, 15, 23, 209});
+    drawPanel(Rect{390, 220, 500, 250}, Color{18, 27, 39, 245});
+    const double left = std::max(0.0, std::ceil(confirmationDeadline_ - monotonicSeconds()));
+    char text[96];
+    std::snprintf(text, sizeof text, "Conserver cet affichage ? (%.0f s)", left);
+    uiText(text, 640 - uiTextWidth(text, 22) / 2, 270, 22, kWhite);
+    if (button(Rect{420, 380, 210, 50}, "CONSERVER", true)) deferred_.place([this] { confirmDisplayChange(); });
+    if (button(Rect{650, 380, 210, 50}, "ANNULER", false)) deferred_.place([this] { revertDisplayChange(); });
+}
+
+// ---- Sound (stand-ins) --------------------------------------------------------
+
+void App::soundPopup() {}
 
 } // namespace korvane
