@@ -277,9 +277,11 @@ public:
     void garageScene();
     void garageUpdate();
     void garageActivate();
+    // G on the garage: running at the idle speed, its start-up sound.
     void startGarageEngine();
-    // Resets the garage engine and stops its sound.
-    void stopGarageEngine();
+    // Resets the garage engine and stops its sound: with the ignition-off
+    // sound when the player switches it off, silently otherwise.
+    void stopGarageEngine(bool ignitionOffSound = false);
     // Drawn over the garage and customization screens while open.
     void powerBenchPopup();
 
@@ -300,6 +302,9 @@ public:
     void savedConfigurationsUpdate();
     void settingsScene();
     void confirmScene();
+    // The settings layer shows its volume page (the mixer previews the
+    // edited volumes while it is open).
+    bool volumePageOpen() const { return volumePageOpen_; }
 
     // ---- Sound --------------------------------------------------------------
     // The engine-sound pop-up, drawn over the garage and customization
@@ -404,6 +409,7 @@ private:
     // ---- Customization state ----
 
     // ---- Tuning, saved configurations and settings state ----
+    bool volumePageOpen_ = false;
 
     // ---- Sound state ----
 

@@ -21,9 +21,16 @@ bool App::activeCarOwned() const
     return inventory_.owns(catalogueIndexOf(activeBuild_));
 }
 
-void App::stopGarageEngine()
+void App::startGarageEngine()
 {
-    // The engine sound follows these flags; the audio layer stops it.
+    garageEngine_ = GarageEngineState{};
+    garageEngine_.running = true;
+    garageEngine_.rpm = drivetrain_.idle_rpm;
+}
+
+void App::stopGarageEngine(bool ignitionOffSound)
+{
+    (void)ignitionOffSound;  // the mixer's stop call goes here
     garageEngine_ = GarageEngineState{};
 }
 

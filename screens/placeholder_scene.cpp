@@ -35,13 +35,6 @@ void App::garageUpdate() {}
 
 void App::garageActivate() {}
 
-void App::startGarageEngine()
-{
-    garageEngine_ = GarageEngineState{};
-    garageEngine_.running = true;
-    garageEngine_.rpm = drivetrain_.idle_rpm;
-}
-
 void App::powerBenchPopup() {}
 
 // ---- Customization (stand-ins) ----------------------------------------------
