@@ -26,6 +26,7 @@ void App::loadAtlases()
     // failing file in that order names the error, as with one-by-one loading.
     const std::vector<int> pages = allPageIds();
     std::vector<std::optional<Image>> images = decodePages(options_.assetsDir, pages);
+    PageSizes sizes;
 
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const int page = pages[i];
@@ -43,6 +44,7 @@ void App::loadAtlases()
         if (!images[i]) throw std::runtime_error(failure);
         Texture texture(*images[i], TextureFilter::Point);
         if (!texture.valid()) throw std::runtime_error(failure);
+        sizes[page] = {images[i]->width, images[i]->height};
         textures_[page] = std::move(texture);
         // Content sheets stay on the CPU: the compositor reads their pixels.
         if (page >= kContentPageFirst && page < kContentPageFirst + kContentPageCount)
@@ -51,9 +53,10 @@ void App::loadAtlases()
     }
 
     // The tables come with the pages; a folder whose tables are missing or
-    // damaged cannot draw a car, so start-up stops like for a missing page.
+    // damaged, or that address texels the pages do not have, cannot draw a
+    // car, so start-up stops like for a missing page.
     std::string reason;
-    if (!loadSpriteTables(options_.assetsDir, reason)) throw std::runtime_error(kSpriteTablesError);
+    if (!loadSpriteTables(options_.assetsDir, reason, &sizes)) throw std::runtime_error(kSpriteTablesError);
 }
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "app/launch_options.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -27,6 +28,12 @@ std::string makeAbsolute(const std::string& path, const std::string& startDir)
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const std::string& defaultDataDir,
                                    const std::string& startDir)
+{
+    return parseCommandLine(args, defaultDataDir, [&startDir] { return startDir; });
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const std::string& defaultDataDir,
+                                   const std::function<std::string()>& startDir)
 {
     ParsedCommandLine parsed;
     LaunchOptions& o = parsed.options;
@@ -55,13 +62,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         {"--no-audio", &LaunchOptions::noAudio},
     };
 
+    // Values as given; made absolute once the whole line is known to be good.
+    std::vector<std::string LaunchOptions::*> given;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         bool handled = false;
         for (const ValueOption& v : valueOptions) {
             if (arg != v.name) continue;
             if (i + 1 >= args.size()) throw std::runtime_error(std::string("Argument manquant : ") + v.name);
-            o.*(v.field) = makeAbsolute(args[++i], startDir);
+            o.*(v.field) = args[++i];
+            given.push_back(v.field);
             if (v.field == &LaunchOptions::dataDir) o.dataDirGiven = true;
             handled = true;
             break;
@@ -79,6 +89,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
             return parsed;
         }
         throw std::runtime_error("Argument inconnu : " + arg);
+    }
+    std::optional<std::string> start;
+    for (std::string LaunchOptions::*field : given) {
+        std::string& value = o.*field;
+        if (!value.empty() && value[0] == '/') continue;
+        if (!start) start = startDir();
+        value = makeAbsolute(value, *start);
     }
     return parsed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The command line: parsed options, the run mode and the usage line.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct ParsedCommandLine {
 // message on an unknown option or a missing value.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const std::string& defaultDataDir,
                                    const std::string& startDir);
+// The same, asking startDir for the starting folder only once a relative
+// path has to be resolved, after the whole line parsed: --help and argument
+// errors never need it (the folder may have been deleted under us).
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const std::string& defaultDataDir,
+                                   const std::function<std::string()>& startDir);
 
 // First match wins. Throws std::runtime_error when the options do not make a
 // runnable mode (benchmark with a game mode, smoke test without a fresh folder).

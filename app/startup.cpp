@@ -37,9 +37,23 @@ void enterExecutableFolder()
     if (ec) throw std::runtime_error("Chemin de l'exécutable inaccessible");
 }
 
+// The folder "assets" beside the executable, as in the ZIP and the build
+// folder. An installed game (cmake --install) keeps its executable in
+// <prefix>/bin and its assets in <prefix>/share/...: the path between the
+// two is fixed at build time, relative, so any prefix works.
 void defaultAssetsDir(LaunchOptions& options)
 {
-    if (options.assetsDir.empty()) options.assetsDir = (fs::current_path() / "assets").string();
+    if (!options.assetsDir.empty()) return;
+    const fs::path beside = fs::current_path() / "assets";
+#ifdef KORVANE_INSTALLED_ASSETS
+    std::error_code ec;
+    const fs::path installed = fs::current_path() / KORVANE_INSTALLED_ASSETS;
+    if (!fs::exists(beside, ec) && fs::exists(installed, ec)) {
+        options.assetsDir = installed.lexically_normal().string();
+        return;
+    }
+#endif
+    options.assetsDir = beside.string();
 }
 
 // A mode this build does not contain yet fails loudly rather than pretending.
@@ -79,7 +93,7 @@ int runStartup(const std::vector<std::string>& args)
 {
     const bool toolFlag = hasToolFlag(args);
     try {
-        ParsedCommandLine parsed = parseCommandLine(args, defaultDataDir(), startingDirectory());
+        ParsedCommandLine parsed = parseCommandLine(args, defaultDataDir(), startingDirectory);
         if (parsed.help) {
             std::cout << kUsageLine << '\n' << std::flush;
             return 0;

@@ -1,5 +1,7 @@
 #include "platform/os_font_atlas.h"
 
+#include "platform/os_font_check.h"
+
 #include <stb_truetype.h>
 
 #include <algorithm>
@@ -81,11 +83,19 @@ float FontAtlas::measure(const std::string& utf8, float size, float spacing) con
 
 namespace {
 
-bool initFont(stbtt_fontinfo& info, const std::vector<std::uint8_t>& ttf)
+// stb_truetype only ever sees a file the check passed for the glyphs that
+// will be asked of it (platform/os_font_check.h says why).
+bool initFont(stbtt_fontinfo& info, const std::vector<std::uint8_t>& ttf, std::span<const int> codePoints,
+              std::string* error)
 {
-    if (ttf.size() < 12) return false;
-    const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
-    return offset >= 0 && stbtt_InitFont(&info, ttf.data(), offset) != 0;
+    std::string problem = checkTrueTypeFont(ttf, codePoints);
+    if (problem.empty()) {
+        const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
+        if (offset != 0 || stbtt_InitFont(&info, ttf.data(), offset) == 0) problem = "not a TrueType font";
+    }
+    if (problem.empty()) return true;
+    if (error) *error = problem;
+    return false;
 }
 
 struct Raster {
@@ -101,7 +111,7 @@ struct Raster {
 std::vector<int> missingCodePoints(const std::vector<std::uint8_t>& ttf, std::span<const int> codePoints)
 {
     stbtt_fontinfo info;
-    if (!initFont(info, ttf)) return {codePoints.begin(), codePoints.end()};
+    if (!initFont(info, ttf, codePoints, nullptr)) return {codePoints.begin(), codePoints.end()};
     std::vector<int> missing;
     for (int cp : codePoints)
         if (stbtt_FindGlyphIndex(&info, cp) == 0) missing.push_back(cp);
@@ -112,10 +122,11 @@ std::optional<FontAtlas> buildFontAtlas(const std::vector<std::uint8_t>& ttf, fl
                                         std::span<const int> codePoints, std::string* error)
 {
     stbtt_fontinfo info;
-    if (!initFont(info, ttf) || baseSize <= 0) {
-        if (error) *error = "not a TrueType font";
+    if (!std::isfinite(baseSize) || baseSize <= 0 || baseSize > 1024) {
+        if (error) *error = "unusable size";
         return std::nullopt;
     }
+    if (!initFont(info, ttf, codePoints, error)) return std::nullopt;
     const float scale = stbtt_ScaleForPixelHeight(&info, baseSize);
     int ascent = 0;
     int descent = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -43,24 +44,48 @@ Image blankImage(int width, int height, Color fill)
     return image;
 }
 
-std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path)
+std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path, std::size_t maxBytes)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec) {
+        if (size > maxBytes) return std::nullopt;
+        bytes.reserve(std::size_t(size));
+    }
+    char chunk[65536];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        const std::size_t got = std::size_t(in.gcount());
+        if (got > maxBytes - bytes.size()) return std::nullopt;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
 }
 
 std::optional<Image> decodeImagePng(const std::uint8_t* bytes, std::size_t size, std::string* error)
 {
+    const auto fail = [&](const char* reason) -> std::optional<Image> {
+        if (error) *error = reason;
+        return std::nullopt;
+    };
+    if (size > kMaxAssetFileBytes) return fail("file too large");
     int w = 0;
     int h = 0;
     int channels = 0;
+    // The header first: the decoder would otherwise size its buffers from
+    // whatever dimensions the file claims.
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels))
+        return fail(stbi_failure_reason() ? stbi_failure_reason() : "decode failed");
+    if (w <= 0 || h <= 0 || w > kMaxImageExtent || h > kMaxImageExtent) return fail("image too large");
     stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
-    if (!data) {
-        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "decode failed";
-        return std::nullopt;
+    if (!data) return fail(stbi_failure_reason() ? stbi_failure_reason() : "decode failed");
+    if (w <= 0 || h <= 0 || w > kMaxImageExtent || h > kMaxImageExtent) {
+        stbi_image_free(data);
+        return fail("image too large");
     }
     Image image;
     image.width = w;

@@ -25,8 +25,16 @@ struct Image {
 
 Image blankImage(int width, int height, Color fill);
 
+// Largest width or height a decoded image may have. Asset files come from
+// outside the program: a header claiming more is refused before any pixel
+// memory is taken, so one image never costs more than 4096 × 4096 × 4 bytes.
+inline constexpr int kMaxImageExtent = 4096;
+// Largest file the readers take in whole (fonts, pages, tables).
+inline constexpr std::size_t kMaxAssetFileBytes = std::size_t(64) << 20;
+
 // Any PNG (palette, grey, 16-bit...) converted to 8-bit RGBA. nullopt with
-// the decoder's reason in error when the file is missing or not a PNG.
+// the decoder's reason in error when the file is missing, not a PNG, larger
+// than kMaxAssetFileBytes or wider or taller than kMaxImageExtent.
 std::optional<Image> loadImagePng(const std::string& path, std::string* error = nullptr);
 std::optional<Image> decodeImagePng(const std::uint8_t* bytes, std::size_t size, std::string* error = nullptr);
 
@@ -43,7 +51,10 @@ void drawImage(Image& dst, const Image& src, Rect source, Rect dest, Color tint 
 // threshold × 255 (threshold 0..1); an empty rectangle when there is none.
 Rect alphaBorder(const Image& image, float threshold);
 
-// Whole file as bytes; nullopt when it cannot be read.
-std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path);
+// Whole file as bytes; nullopt when it cannot be read or holds more than
+// maxBytes (checked while reading, so a growing file or a device cannot
+// take more memory than that either).
+std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path,
+                                                        std::size_t maxBytes = kMaxAssetFileBytes);
 
 } // namespace korvane

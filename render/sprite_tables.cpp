@@ -127,7 +127,6 @@ ModelSprites modelTable(int table, int contentSource)
 // instead of being read into the wrong tables.
 constexpr char kMagic[8] = {'K', 'V', 'S', 'P', 'R', 'T', 'A', 'B'};
 constexpr std::uint32_t kVersion = 1;
-constexpr std::int32_t kMaxPageExtent = 8192;
 
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t v)
 {
@@ -152,7 +151,14 @@ std::uint64_t fnv1a64(const std::uint8_t* data, std::size_t size)
 std::string recordProblem(const SpriteRecord& r, const SpriteTableInfo& info)
 {
     if (isEmptySprite(r)) {
-        // The empty sprite may name any page; it is never read.
+        // The empty sprite may name any page (it is never read), but the
+        // compositor still makes its canvas: that stays within the table's
+        // canvas or the usual empty sprite's, whatever the picture claims.
+        const std::int32_t maxW = std::max(info.canvasW, kEmptySprite.canvasW);
+        const std::int32_t maxH = std::max(info.canvasH, kEmptySprite.canvasH);
+        if (r.w < 0 || r.h < 0 || r.canvasW < 0 || r.canvasH < 0 || r.canvasW > maxW || r.canvasH > maxH)
+            return "canevas inattendu";
+        if (r.dx < 0 || r.dy < 0 || r.dx > r.canvasW || r.dy > r.canvasH) return "décalage hors canevas";
         return {};
     }
     if (r.page >= 0 && !isKnownPageId(r.page)) return "page inconnue " + std::to_string(r.page);
@@ -352,16 +358,44 @@ std::optional<SpriteTables> decodeSpriteTables(std::span<const std::uint8_t> byt
     return tables;
 }
 
-bool loadSpriteTables(const std::string& assetsDir, std::string& error)
+std::string recordOutsidePages(const SpriteTables& tables, const PageSizes& pages)
+{
+    const Registry& reg = registry();
+    for (int table = 0; table < kSpriteTableCount; ++table) {
+        const SpriteTableInfo& info = reg.info[std::size_t(table)];
+        for (int copy = 0; copy < info.copies; ++copy) {
+            const auto rows = tables.table(table, copy);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const SpriteRecord& r = rows[i];
+                if (isEmptySprite(r)) continue;
+                const auto it = pages.find(r.page);
+                if (it == pages.end()) continue;
+                if (r.x > it->second.first - r.w || r.y > it->second.second - r.h)
+                    return "table « " + std::string(info.name) + " », copie " + std::to_string(copy) + ", ligne " +
+                           std::to_string(i) + " : rectangle hors de la page " + std::to_string(r.page);
+            }
+        }
+    }
+    return {};
+}
+
+bool loadSpriteTables(const std::string& assetsDir, std::string& error, const PageSizes* pages)
 {
     const std::string path = (std::filesystem::path(assetsDir) / kSpriteTablesFileName).string();
-    const auto bytes = readBinaryFile(path);
+    // The file has one valid size; reading more than that is never needed.
+    const std::size_t expected = sizeof kMagic + 8 + std::size_t(kSpriteTableCount) * 16 +
+                                 registry().offsets.back() * 36 + 8;
+    const auto bytes = readBinaryFile(path, expected);
     if (!bytes) {
-        error = std::string(kSpriteTablesFileName) + " absent ou illisible";
+        error = std::string(kSpriteTablesFileName) + " absent, illisible ou trop grand";
         return false;
     }
     auto tables = decodeSpriteTables(*bytes, error);
     if (!tables) return false;
+    if (pages) {
+        error = recordOutsidePages(*tables, *pages);
+        if (!error.empty()) return false;
+    }
     installSpriteTables(std::move(*tables));
     return true;
 }

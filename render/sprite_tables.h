@@ -58,6 +58,9 @@ inline constexpr int kOriginalUiPageCount = 2;
 inline constexpr int kContentPageFirst = 2000;  // 2000..2009: "content-%02i.png"
 inline constexpr int kContentPageCount = 10;
 inline constexpr int kCustomizationPage = 3000;  // "customization-00.png"
+// No page is wider or taller than this (the image reader refuses larger
+// files), so no source rectangle may reach past it either.
+inline constexpr std::int32_t kMaxPageExtent = kMaxImageExtent;
 
 bool isAtlasPageId(int pageId);
 // Any page the game loads.
@@ -184,9 +187,16 @@ std::vector<std::uint8_t> encodeSpriteTables(const SpriteTables& tables);
 // nullopt with the reason in error when the bytes are not a complete,
 // consistent table file of this version.
 std::optional<SpriteTables> decodeSpriteTables(std::span<const std::uint8_t> bytes, std::string& error);
+// Width and height of each loaded page, by page id.
+using PageSizes = std::map<int, std::pair<int, int>>;
+// Empty when every non-empty record's source rectangle lies on its page
+// (a record naming a page that is not in pages is left alone); else where
+// the first one does not.
+std::string recordOutsidePages(const SpriteTables& tables, const PageSizes& pages);
 // Reads kSpriteTablesFileName from assetsDir and installs it. false with the
-// reason in error (the caller shows kSpriteTablesError to the player).
-bool loadSpriteTables(const std::string& assetsDir, std::string& error);
+// reason in error (the caller shows kSpriteTablesError to the player). With
+// pages, the records must also fit the pages as loaded.
+bool loadSpriteTables(const std::string& assetsDir, std::string& error, const PageSizes* pages = nullptr);
 
 // The tables every lookup below reads. Main thread; installed at start-up.
 const SpriteTables& spriteTables();

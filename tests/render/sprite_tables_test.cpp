@@ -277,6 +277,15 @@ TEST(SpriteTablesFile, RejectsRecordsThatCannotAddressTheirPage)
         {{2000, 0, 0, 10, 10, 211, 0, 220, 70}, false},  // past the canvas
         {{2000, 0, 0, 10, 10, 0, -1, 220, 70}, false},
         {{4000, 0, 0, 1, 1, 0, 0, 0, 0}, true},        // empty: never read
+        {{2001, 1275, 850, 1, 1, 0, 0, 220, 70}, true},  // the usual empty sprite
+        // An empty picture still gets its canvas from the compositor: a huge
+        // one is refused, whatever the picture.
+        {{2001, 0, 0, 1, 1, 0, 0, 8000, 8000}, false},
+        {{2001, 0, 0, 1, 1, 0, 0, 2147483647, 2147483647}, false},
+        {{2001, 0, 0, 0, 2147483647, 0, 0, 221, 70}, false},
+        {{2001, 0, 0, 1, 1, 0, 0, -5, 70}, false},
+        {{2001, 0, 0, 1, 1, 221, 0, 220, 70}, false},  // offset past its canvas
+        {{2001, 0, 0, -1, 1, 0, 0, 220, 70}, false},
     };
     for (const auto& c : cases) {
         SpriteTables tables;
@@ -285,6 +294,31 @@ TEST(SpriteTablesFile, RejectsRecordsThatCannotAddressTheirPage)
         EXPECT_EQ(decodeSpriteTables(encodeSpriteTables(tables), error).has_value(), c.accepted)
             << c.record.page << " " << c.record.x << " " << c.record.dx << ": " << error;
     }
+}
+
+TEST(SpriteTablesFile, EmptyRecordsOfSmallTablesMayKeepTheUsualEmptyCanvas)
+{
+    for (const auto& [record, accepted] : {std::pair{kEmptySprite, true},
+                                           std::pair{SpriteRecord{2001, 0, 0, 1, 1, 0, 0, 32, 32}, true},
+                                           std::pair{SpriteRecord{2001, 0, 0, 1, 1, 0, 0, 221, 70}, false},
+                                           std::pair{SpriteRecord{2001, 0, 0, 1, 1, 0, 0, 220, 71}, false}}) {
+        SpriteTables tables;
+        tables.table(kTableSeat, 0)[3] = record;  // a 32 × 32 table
+        std::string error;
+        EXPECT_EQ(decodeSpriteTables(encodeSpriteTables(tables), error).has_value(), accepted)
+            << record.canvasW << " × " << record.canvasH << ": " << error;
+    }
+}
+
+TEST(SpriteTablesFile, RecordsMustLieOnTheirPagesAsLoaded)
+{
+    SpriteTables tables;
+    tables.table(kTableBody, 1)[7] = SpriteRecord{2003, 90, 40, 10, 10, 0, 0, 220, 70};
+    EXPECT_EQ(recordOutsidePages(tables, {{2003, {100, 50}}}), "");
+    EXPECT_EQ(recordOutsidePages(tables, {}), "");  // page not loaded: left to the page loader
+    const std::string narrow = recordOutsidePages(tables, {{2003, {99, 50}}});
+    EXPECT_NE(narrow.find("ligne 7"), std::string::npos) << narrow;
+    EXPECT_NE(recordOutsidePages(tables, {{2003, {100, 49}}}), "");
 }
 
 TEST(SpriteTablesFile, LoadingFromAFolderInstallsOrFails)
