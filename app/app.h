@@ -133,6 +133,20 @@ struct PopupState {
     int sound_choice = -1;
 };
 
+// Which button of a buttons-only screen the arrows and Enter act on
+// (app/app_focus.cpp). Buttons are known by their drawing order.
+struct FocusState {
+    int context = -1;  // screen and layers the buttons belong to; -1: off
+    std::vector<Rect> previous;  // last frame's focusable buttons
+    std::vector<Rect> current;   // this frame's, as they are drawn
+    std::vector<bool> previousPrimary;
+    std::vector<bool> currentPrimary;
+    int focused = -1;
+    bool visible = false;   // shown once the arrows or a pad are used
+    bool activate = false;  // Enter pressed for the focused button this frame
+    Vec2 mouse;
+};
+
 inline constexpr std::size_t kMaxConfigurationNameBytes = 40;
 inline constexpr int kSavedConfigurationsPerPage = 6;
 
@@ -257,6 +271,9 @@ public:
     // A one-shot sound (sound id of the mixer's table) when the mixer is
     // ready and the sound switch is on.
     void playSound(int id, double volume);
+    // Keyboard and pad focus of buttons-only screens (app/app_focus.cpp).
+    bool focusRingActive() const;
+    const FocusState& focus() const { return focus_; }
 
     void menu();
     void freeDriveScene();
@@ -346,6 +363,10 @@ private:
     void drawOverlays();
     void drawTooltip();
     void drawFpsCounter();
+    void beginFocusFrame();
+    // Registers an interactive button; true when it holds the shown focus.
+    bool focusButton(Rect rect, bool primary);
+    void endFocusFrame();
     // Until a screen has its own scene: its name, honestly.
     void placeholderScene(Screen screen);
     // ---- Toolkit, menu and free drive (private part) ----
@@ -403,6 +424,7 @@ private:
     bool sliderGrabbed_ = false;
     long long frameCounter_ = 0;
     bool quit_ = false;
+    FocusState focus_;
 
     // ---- Showroom and garage state ----
 

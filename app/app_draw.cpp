@@ -86,6 +86,7 @@ void App::drawFrame()
 
 void App::drawScreen()
 {
+    beginFocusFrame();
     switch (screen_) {
     case Screen::Menu: menu(); break;
     case Screen::CustomizationDirect:
@@ -110,6 +111,7 @@ void App::drawOverlays()
         sceneInputEnabled_ = true;
         confirmScene();
     }
+    endFocusFrame();
 }
 
 void App::drawTooltip()

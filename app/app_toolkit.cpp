@@ -95,7 +95,9 @@ void App::playSound(int id, double volume)
 
 bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
 {
-    const bool hovered = enabled && sceneInputEnabled_ && inside(rect, layoutMouse_);
+    const bool pointed = enabled && sceneInputEnabled_ && inside(rect, layoutMouse_);
+    const bool focused = enabled && sceneInputEnabled_ && focusButton(rect, primary);
+    const bool hovered = pointed || focused;
     Color fill = kButtonFillDisabled;
     if (enabled) {
         if (primary) fill = hovered ? kAccentHovered : kAccent;
@@ -106,6 +108,8 @@ bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
         r.fillRect(Rect{rect.x + 2, rect.y + 3, rect.width, rect.height}, kShadow);
         r.fillRect(rect, fill);
         r.outlineRect(rect, 2, kButtonOutline);
+        // The keyboard or pad focus: a ring just outside the button.
+        if (focused) r.outlineRect(Rect{rect.x - 4, rect.y - 4, rect.width + 8, rect.height + 8}, 2, kAccent);
         r.drawLine(Vec2{std::trunc(rect.x + 2), std::trunc(rect.y + 2)},
                    Vec2{std::trunc(rect.x + rect.width - 2), std::trunc(rect.y + 2)}, 1, hovered ? kWhite : kIdleHighlight);
 
@@ -122,7 +126,7 @@ bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
         const Color ink = !enabled ? kSecondaryText : primary ? kDarkInk : kWhite;
         pixelText(text, rect.x + (rect.width - width) / 2, rect.y + (rect.height - 0.85f * size) / 2, size, ink);
     }
-    const bool clicked = hovered && input().mousePressed();
+    const bool clicked = (pointed && input().mousePressed()) || (focused && focus_.activate);
     if (clicked) playSound(37, 0.4);
     return clicked;
 }

@@ -32,18 +32,36 @@ void Input::beginFrame()
 void Input::keyEvent(int scancode, bool down, bool autoRepeat)
 {
     if (scancode <= 0 || scancode >= kKeyCount) return;
-    if (down) {
-        if (autoRepeat) {
-            repeated_[scancode] = true;
-        } else if (!down_[scancode]) {
-            pressed_[scancode] = true;
-            pressedWithControl_[scancode] = controlDown();
-            pressedWithAlt_[scancode] = altDown();
-        }
+    padInUse_ = false;
+    if (down && autoRepeat) {
+        repeated_[scancode] = true;
+        keyboardDown_[scancode] = true;
         down_[scancode] = true;
-    } else {
-        down_[scancode] = false;
+        return;
     }
+    keyboardDown_[scancode] = down;
+    updateDown(scancode);
+}
+
+void Input::padKeyEvent(int scancode, bool down)
+{
+    if (scancode <= 0 || scancode >= kKeyCount) return;
+    padInUse_ = true;
+    std::uint8_t& holds = padHolds_[scancode];
+    if (down && holds < 255) ++holds;
+    else if (!down && holds > 0) --holds;
+    updateDown(scancode);
+}
+
+void Input::updateDown(int scancode)
+{
+    const bool down = keyboardDown_[scancode] || padHolds_[scancode] > 0;
+    if (down && !down_[scancode]) {
+        pressed_[scancode] = true;
+        pressedWithControl_[scancode] = controlDown();
+        pressedWithAlt_[scancode] = altDown();
+    }
+    down_[scancode] = down;
 }
 
 void Input::textEvent(const std::string& utf8)
@@ -51,11 +69,16 @@ void Input::textEvent(const std::string& utf8)
     for (std::size_t i = 0; i < utf8.size();) typed_.push_back(static_cast<char32_t>(nextCodePoint(utf8, i)));
 }
 
-void Input::mouseMoved(float x, float y) { mouse_ = Vec2{x, y}; }
+void Input::mouseMoved(float x, float y)
+{
+    if (x != mouse_.x || y != mouse_.y) padInUse_ = false;
+    mouse_ = Vec2{x, y};
+}
 
 void Input::mouseButton(bool left, bool down)
 {
     if (!left) return;
+    padInUse_ = false;
     if (down && !leftDown_) leftPressed_ = true;
     leftDown_ = down;
 }
@@ -65,6 +88,8 @@ void Input::wheelMoved(float steps) { wheel_ += steps; }
 void Input::releaseAll()
 {
     down_.fill(false);
+    keyboardDown_.fill(false);
+    padHolds_.fill(0);
     leftDown_ = false;
 }
 

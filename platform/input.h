@@ -5,6 +5,7 @@
 #include "platform/types.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,20 @@ public:
 
     // Event feed (the window translates its events into these).
     void keyEvent(int scancode, bool down, bool autoRepeat);
+    // A game-pad control holding or letting go of the key it stands for
+    // (platform/gamepad.h). Holds are counted per key, so the d-pad and the
+    // stick (or a keyboard key) holding the same key release it only when
+    // the last of them lets go.
+    void padKeyEvent(int scancode, bool down);
     void textEvent(const std::string& utf8);
     void mouseMoved(float x, float y);
     void mouseButton(bool left, bool down);
     void wheelMoved(float steps);
     // Focus lost: release everything so no key stays stuck down.
     void releaseAll();
+    // The last key or mouse event came from a game pad: hints show pad
+    // buttons and the focus of menus shows at once.
+    bool padInUse() const { return padInUse_; }
 
     bool keyPressed(Key key) const { return pressed_[index(key)]; }
     bool keyDown(Key key) const { return down_[index(key)]; }
@@ -63,8 +72,13 @@ public:
 
 private:
     static int index(Key key) { return static_cast<int>(key); }
+    // down_ from the keyboard's and the pad's holds, with the press edge.
+    void updateDown(int scancode);
 
     std::array<bool, kKeyCount> down_{};
+    std::array<bool, kKeyCount> keyboardDown_{};
+    std::array<std::uint8_t, kKeyCount> padHolds_{};
+    bool padInUse_ = false;
     std::array<bool, kKeyCount> pressed_{};
     std::array<bool, kKeyCount> repeated_{};
     std::array<bool, kKeyCount> pressedWithControl_{};

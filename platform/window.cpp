@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include "platform/gamepad.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -47,10 +49,12 @@ Window::Window(const WindowConfig& config)
     SDL_GetMouseState(&mx, &my);
     input_.mouseMoved(float(mx), float(my));
     windowedGeometry_ = position();
+    gamepads_ = std::make_unique<Gamepads>();
 }
 
 Window::~Window()
 {
+    gamepads_.reset();
     SDL_StopTextInput();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
@@ -214,6 +218,7 @@ void Window::pollEvents()
     input_.beginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (gamepads_ && gamepads_->handleEvent(e, input_)) continue;
         switch (e.type) {
         case SDL_QUIT:
             closeRequested_ = true;
@@ -245,6 +250,8 @@ void Window::pollEvents()
         }
     }
 }
+
+int Window::gamepadCount() const { return gamepads_ ? gamepads_->connected() : 0; }
 
 void Window::present() { SDL_GL_SwapWindow(window_); }
 

@@ -5,12 +5,15 @@
 #include "platform/os_frame_clock.h"
 #include "platform/os_image.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 struct SDL_Window;
 
 namespace korvane {
+
+class Gamepads;
 
 inline constexpr const char* kWindowOpenError = "Impossible d'ouvrir une fenêtre OpenGL 3.3.";
 
@@ -104,8 +107,11 @@ public:
     FrameClock& clock() { return clock_; }
     const FrameClock& clock() const { return clock_; }
 
-    // Clears the frame's input edges and reads every pending event.
+    // Clears the frame's input edges and reads every pending event, game
+    // pads' included (they arrive as keys, platform/gamepad.h).
     void pollEvents();
+    // Game pads plugged in right now.
+    int gamepadCount() const;
     // Shows the back buffer; nothing else.
     void present();
     // Presents, waits for the target frame rate, then polls events.
@@ -118,6 +124,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     Input input_;
+    std::unique_ptr<Gamepads> gamepads_;
     FrameClock clock_;
     bool vsync_ = false;
     bool borderless_ = false;

@@ -77,6 +77,15 @@ HudTexts hudTexts(const FreeDriveWorld& world, const VehicleBuild& build)
     return t;
 }
 
+HudControlHints hudControlHints(bool pad)
+{
+    if (pad)
+        return {"RT Accélérer   LT Freiner   1re + les deux : burnout",
+                "← / → Voies   LB/RB Rapports   Select Boîte   Y F.à main   X NOS   L3 Neutre"};
+    return {"Z / ↑ Accélérer   S / ↓ Freiner   1re + les deux : burnout",
+            "← / → Voies   E/C Rapports   T Boîte   Espace F.à main   N NOS   V Neutre"};
+}
+
 void App::drawParticles(bool frontLayer)
 {
     if (!renderer_) return;
@@ -181,9 +190,9 @@ void App::freeDriveScene()
     // 14 to 17. Driving mode and the keys.
     drawPanel(Rect{320, 578, 563, 111}, kHudPanelFill);
     font_.draw(r, hud.mode, Vec2{344, 595}, 17, 0, kAccent);
-    font_.draw(r, "Z / ↑ Accélérer   S / ↓ Freiner   1re + les deux : burnout", Vec2{344, 625}, 17, 0, kWhite);
-    font_.draw(r, "← / → Voies   E/C Rapports   T Boîte   Espace F.à main   N NOS   V Neutre", Vec2{344, 655}, 14, 0,
-               kSecondaryText);
+    const HudControlHints hints = hudControlHints(input().padInUse());
+    font_.draw(r, hints.keys, Vec2{344, 625}, 17, 0, kWhite);
+    font_.draw(r, hints.more, Vec2{344, 655}, 14, 0, kSecondaryText);
 
     // 18 to 23. Gear, engine speed, rev bar, boost and nitrous.
     drawPanel(Rect{900, 578, 350, 111}, kHudPanelFill);

@@ -26,4 +26,11 @@ struct HudTexts {
 
 HudTexts hudTexts(const FreeDriveWorld& world, const VehicleBuild& build);
 
+// The two lines of driving keys, or of pad buttons while a pad is in use.
+struct HudControlHints {
+    const char* keys;  // size 17, white
+    const char* more;  // size 14, secondary
+};
+HudControlHints hudControlHints(bool pad);
+
 } // namespace korvane
