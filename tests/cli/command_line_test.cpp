@@ -66,3 +66,68 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+namespace {
+
+// Runs the game from a working folder deleted under it (a shell left in a
+// removed folder): the child enters the folder, removes it, then starts.
+ProcessResult runFromDeletedFolder(const TempDir& dir, const std::vector<std::string>& args)
+{
+    const std::string gone = dir.str("gone");
+    std::filesystem::create_directory(gone);
+    const std::string out = dir.str("out.txt");
+    const std::string err = dir.str("err.txt");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (o < 0 || e < 0 || chdir(gone.c_str()) != 0 || rmdir(gone.c_str()) != 0) _exit(126);
+        dup2(o, 1);
+        dup2(e, 2);
+        std::vector<char*> argv{const_cast<char*>(KORVANE_EXE)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        const std::string home = "HOME=" + dir.str();
+        char* envp[] = {const_cast<char*>(home.c_str()), nullptr};
+        execve(KORVANE_EXE, argv.data(), envp);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return ProcessResult{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), readFile(out), readFile(err)};
+}
+
+} // namespace
+
+TEST(DeletedWorkingFolder, HelpAndArgumentErrorsDoNotNeedIt)
+{
+    TempDir dir;
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"--help"}, 0, kUsage, ""},
+        {{"--safe-mode", "--help"}, 0, kUsage, ""},
+        {{"--bogus"}, 1, "", "Argument inconnu : --bogus\n"},
+        {{"--data-dir"}, 1, "", "Argument manquant : --data-dir\n"},
+        {{"--smoke-test", "--capture-dir"}, 1, "", "FAIL: Argument manquant : --capture-dir\n"},
+        // Absolute paths need no working folder either.
+        {{"--physics-benchmark-dir", dir.str("bench")}, 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = runFromDeletedFolder(dir, c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.front() << "\nstderr: " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args.front();
+        EXPECT_EQ(r.err, c.err) << c.args.front();
+    }
+}
+
+TEST(DeletedWorkingFolder, ARelativePathStillNeedsIt)
+{
+    TempDir dir;
+    const ProcessResult r = runFromDeletedFolder(dir, {"--physics-benchmark-dir", "bench"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.rfind("FAIL: Dossier de travail inaccessible", 0), 0u) << r.err;
+}

@@ -28,7 +28,14 @@ inline void require(bool ok, const char* what)
 inline const std::filesystem::path& scratchDir()
 {
     static const std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvane-fuzz-XXXXXX").string();
+        // Memory-backed when there is such a folder: the file readers run
+        // thousands of times a second.
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
+                ? std::filesystem::path("/dev/shm")
+                : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "korvane-fuzz-XXXXXX").string();
         const char* made = mkdtemp(pattern.data());
         require(made != nullptr, "scratch folder");
         static struct Cleanup {

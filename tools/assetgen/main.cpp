@@ -4,11 +4,13 @@
 // of the art for review into a separate folder.
 //
 //   korvane_assetgen OUTPUT_DIR FONT_TTF [REVIEW_DIR]
+//   korvane_assetgen --icons ICON_DIR NAME   (desktop icons, tools/assetgen/app_icons.h)
 #include "app/ui_font.h"
 #include "platform/os_font_atlas.h"
 #include "platform/os_image.h"
 #include "render/sprite_tables.h"
 #include "render/ui_art.h"
+#include "tools/assetgen/app_icons.h"
 #include "tools/assetgen/atlas_build.h"
 #include "tools/assetgen/png_write.h"
 #include "tools/assetgen/review_sheets.h"
@@ -82,8 +84,10 @@ std::vector<std::vector<std::uint8_t>> encodePages(const std::vector<const Image
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--icons") return assetgen::writeAppIcons(argv[2], argv[3]) ? 0 : 1;
     if (argc != 3 && argc != 4) {
-        std::cerr << "usage: korvane_assetgen OUTPUT_DIR FONT_TTF [REVIEW_DIR]\n";
+        std::cerr << "usage: korvane_assetgen OUTPUT_DIR FONT_TTF [REVIEW_DIR]\n"
+                     "       korvane_assetgen --icons ICON_DIR NAME\n";
         return 1;
     }
     const auto started = std::chrono::steady_clock::now();
