@@ -68,8 +68,9 @@ std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path,
 
 std::optional<Image> decodeImagePng(const std::uint8_t* bytes, std::size_t size, std::string* error)
 {
+    // stb_image gives no reason, or an empty one, for some broken streams.
     const auto fail = [&](const char* reason) -> std::optional<Image> {
-        if (error) *error = reason;
+        if (error) *error = reason && *reason ? reason : "decode failed";
         return std::nullopt;
     };
     if (size > kMaxAssetFileBytes) return fail("file too large");
@@ -79,10 +80,10 @@ std::optional<Image> decodeImagePng(const std::uint8_t* bytes, std::size_t size,
     // The header first: the decoder would otherwise size its buffers from
     // whatever dimensions the file claims.
     if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels))
-        return fail(stbi_failure_reason() ? stbi_failure_reason() : "decode failed");
+        return fail(stbi_failure_reason());
     if (w <= 0 || h <= 0 || w > kMaxImageExtent || h > kMaxImageExtent) return fail("image too large");
     stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
-    if (!data) return fail(stbi_failure_reason() ? stbi_failure_reason() : "decode failed");
+    if (!data) return fail(stbi_failure_reason());
     if (w <= 0 || h <= 0 || w > kMaxImageExtent || h > kMaxImageExtent) {
         stbi_image_free(data);
         return fail("image too large");
