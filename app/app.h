@@ -144,6 +144,7 @@ struct FocusState {
     int focused = -1;
     bool visible = false;   // shown once the arrows or a pad are used
     bool activate = false;  // Enter pressed for the focused button this frame
+    bool revealPending = false;  // show the focus once this frame's buttons are known
     Vec2 mouse;
 };
 

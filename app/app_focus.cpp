@@ -8,6 +8,7 @@
 // on the road) keep them; there the focus stays off.
 #include "app/app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -76,7 +77,15 @@ void App::beginFocusFrame()
     focus_.currentPrimary.clear();
     focus_.activate = false;
     const int count = int(focus_.previous.size());
-    if (!active || count == 0) return;
+    if (!active) return;
+    const bool arrow = in.keyPressedOrRepeated(Key::Up) || in.keyPressedOrRepeated(Key::Down) ||
+                       in.keyPressedOrRepeated(Key::Left) || in.keyPressedOrRepeated(Key::Right);
+    if (count == 0) {
+        // A layer that just opened has no buttons known yet: the focus shows
+        // once this frame has drawn them.
+        focus_.revealPending = arrow || in.padInUse();
+        return;
+    }
     if (mouseMoved && !in.padInUse()) focus_.visible = false;  // the mouse takes over
     if (focus_.focused >= count) focus_.focused = count - 1;
     // Where the focus first shows: the first primary button (the layer's
@@ -124,6 +133,12 @@ void App::endFocusFrame()
     if (focus_.context < 0) return;
     focus_.previous = focus_.current;
     focus_.previousPrimary = focus_.currentPrimary;
+    if (focus_.revealPending && !focus_.previous.empty()) {
+        const auto primary = std::find(focus_.previousPrimary.begin(), focus_.previousPrimary.end(), true);
+        focus_.focused = primary == focus_.previousPrimary.end() ? 0 : int(primary - focus_.previousPrimary.begin());
+        focus_.visible = true;
+    }
+    focus_.revealPending = false;
 }
 
 } // namespace korvane

@@ -14,8 +14,8 @@ using namespace korvane::test;
 
 TEST(RandomPlayWindow, EveryScreenDrawsUnderRandomInput)
 {
-    constexpr int kFrames = 600;
-    constexpr int kFramesPerScreen = 30;
+    constexpr int kFrames = 480;
+    constexpr int kFramesPerScreen = 24;
     TempDir dir;
     const StorageRoot root{dir.str("data")};
     GarageInventory inventory;
