@@ -75,8 +75,7 @@ void App::drawFrame()
     if (bars) r.clear(kBlack);
     if (screen_ != Screen::FreeDrive && bars) {
         if (backdropInWindow_)
-            drawSprite(menuBackdropSprite(backdropSource_), Rect{0, 0, windowW, windowH}, Color{145, 154, 172, 255},
-                       0.74f);
+            drawSprite(backdropSprite_, Rect{0, 0, windowW, windowH}, backdropTint_, backdropVeil_);
         else
             r.fillRect(Rect{0, 0, windowW, windowH}, kDarkInk);
     }

@@ -113,6 +113,8 @@ void App::openSettingsLayer()
 {
     settingsEditing_ = settings_;
     settingsOverlayOpen_ = true;
+    volumePageOpen_ = false;
+    volumeRow_ = -1;
     statusLine_.clear();
 }
 
