@@ -373,8 +373,9 @@ private:
 
     void releaseResources();
     void drawScreen();
-    // The settings layer and the display confirmation, when open.
-    void drawOverlays();
+    // The settings layer and the display confirmation, when open; the layer
+    // takes the mouse only when it was open before the screen was drawn.
+    void drawOverlays(bool layerWasOpen);
     void drawTooltip();
     void drawFpsCounter();
     // Until a screen has its own scene: its name, honestly.
