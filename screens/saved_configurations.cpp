@@ -2,13 +2,14 @@
 // name field, and saving, updating and loading them.
 #include "app/app.h"
 
+#include "render/sprite_tables.h"
 #include "screens/text_entry.h"
+#include "screens/tuning_model.h"
 #include "storage/build_file.h"
 #include "vehicle/model_names.h"
 #include "vehicle/part_catalogue.h"
 #include "vehicle/tuning.h"
 #include "vehicle/wheel_geometry.h"
-#include "screens/tuning_model.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -93,8 +94,8 @@ void App::savedConfigurationsScene()
         outlineRect(card, 1, selected ? kGreen : kGreyBlue);
         const DrivetrainSpec spec = deriveDrivetrain(c.build);
         // The composed car on the right of its card, wheels near the bottom edge.
-        const CarPlacement car = fitCar(wheelGeometry(c.build.content_source, c.build.car), 130, 80, 0.58f, x + 480,
-                                        y + 84);
+        const CarPlacement car = fitCar(bodySprite(c.build.content_source, c.build.car),
+                                        wheelGeometry(c.build.content_source, c.build.car), 140, 70, 0.8f, x + 480, y + 84);
         drawCar(c.build.car, c.build.rim, car.x, car.y, car.scale, 0.0, false, spec.tyre_index, spec.body_drop_px,
                 spec.exhaust_index, -1.0, &c.build, nullptr, true, true);
         const std::string name =

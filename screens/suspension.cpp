@@ -3,6 +3,7 @@
 // one copy of the active build that only the save buttons adopt.
 #include "app/app.h"
 
+#include "render/sprite_tables.h"
 #include "screens/tuning_model.h"
 #include "vehicle/tuning.h"
 #include "vehicle/wheel_geometry.h"
@@ -171,7 +172,8 @@ void App::postureScene()
     // 1. The garage bay with the copy standing at the height being edited.
     const DrivetrainSpec spec = deriveDrivetrain(copy);
     uiText("POSTURE", 48, 125, 92, Color{255, 255, 255, 43});
-    const CarPlacement bay = fitCar(wheelGeometry(copy.content_source, copy.car), 790, 330, 4.7f, 840, 551);
+    const CarPlacement bay = fitCar(bodySprite(copy.content_source, copy.car),
+                                    wheelGeometry(copy.content_source, copy.car), 790, 330, 4.7f, 840, 551);
     drawCar(copy.car, copy.rim, bay.x, bay.y, bay.scale, 0.0, true, spec.tyre_index, spec.body_drop_px,
             spec.exhaust_index, -1.0, &copy, nullptr, false, true);
 
