@@ -294,6 +294,24 @@ TEST_F(SettingsLayer, AltEnterAndF10OpenTheLayerOnTheirOwnTerms)
     EXPECT_FALSE(fs::exists(settingsPath()));
 }
 
+TEST_F(SettingsLayer, TheVolumePageLetsTheGarageEngineRev)
+{
+    app->setScreen(Screen::Garage);
+    app->startGarageEngine();
+    const double idleRpm = app->garageEngine().rpm;
+    app->openSettingsLayer();
+    auto holdZ = [this] {
+        app->input().beginFrame();
+        app->input().keyEvent(int(Key::Z), true, false);
+        app->stepFrame(kFrame);
+    };
+    holdZ();
+    EXPECT_EQ(app->garageEngine().rpm, idleRpm);  // the layer's rows: no revving
+    click(*app, 460, 469);                         // "VOLUMES..."
+    holdZ();
+    EXPECT_GT(app->garageEngine().rpm, idleRpm);
+}
+
 TEST(SettingsSteps, RowCycles)
 {
     const std::vector<Resolution> list{{800, 450}, {960, 540}, {1280, 720}};
