@@ -103,6 +103,8 @@ void App::savedConfigurationsScene()
         uiText(cutUtf8(name, 38), x + 16, y + 10, 21, kWhite);
         uiText(cutUtf8(std::string(modelName(c.build.car, c.build.content_source)), 47), x + 16, y + 38, 16,
                kGreyBlue);
+        // The power shown is the peak with boost and without nitrous, the
+        // figure the car's own readouts call its power.
         char figures[160];
         std::snprintf(figures, sizeof figures, "%.0f HP | %i rapports | %s", spec.peak_hp_boost,
                       int(c.build.gear_count), engineName(c.build).c_str());
