@@ -8,6 +8,7 @@
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "render/render_cache_gl.h"
+#include "render/sprite_tables.h"
 #include "sim/effects.h"
 #include "sim/free_drive.h"
 #include "storage/garage_inventory.h"
@@ -28,7 +29,6 @@ namespace korvane {
 
 struct DriveState;
 struct GlyphMetrics;
-struct SpriteRecord;
 
 enum class Screen : std::int32_t {
     Menu = 0,
@@ -117,6 +117,7 @@ struct CustomizationState {
     bool parts_inventory_open = false;
     std::string search;
     bool search_focus = false;
+    int backdrop = 0;  // 0..4; the tuning screens stand on the same backdrop
 };
 
 struct GarageEngineState {
@@ -242,6 +243,9 @@ public:
     void drawSprite(const SpriteRecord& sprite, Rect rect, Color tint, float veil);
     void drawStrip(const SpriteRecord& sprite, float y, float height, double scroll, Color tint);
     void drawBackdrop(bool roadScene);
+    // A screen's own backdrop covering the window, also shown in the
+    // letterbox bars with the same tint and veil.
+    void drawFrameBackdrop(const SpriteRecord& sprite, Color tint, float veil);
     // Fill, 2-unit outline and the highlight line 2 units inside the top edge.
     void drawPanel(Rect rect, Color fill);
     // Drawing primitives for the scenes. Without a window they draw nothing,
@@ -305,6 +309,33 @@ public:
     // The settings layer shows its volume page (the mixer previews the
     // edited volumes while it is open).
     bool volumePageOpen() const { return volumePageOpen_; }
+    // The copies the tuning screens edit; nothing reaches the active build
+    // until a save adopts one.
+    const VehicleBuild& transmissionCopy() const { return transmissionCopy_; }
+    const VehicleBuild& suspensionCopy() const { return suspensionCopy_; }
+    Screen tuningReturnScreen() const { return tuningReturn_; }
+    // Adopt the copy as the active build (validated) and write the car; the
+    // status line confirms only a successful write.
+    bool saveTransmission();
+    bool saveSuspension();
+    // The customization backdrop of the current index, plain, behind the
+    // transmission and suspension screens.
+    void drawTuningBackdrop();
+    // One labelled stepper-and-slider row of the suspension and posture screens.
+    void suspensionRow(int row, const std::string& label, double& value, double min, double max, double step,
+                       const std::string& valueText);
+    void postureRow(int row, const std::string& label, double& value, double min, double max, double step,
+                    const std::string& valueText);
+    // One stepper row of the settings layer: -1 for "<", +1 for ">", else 0.
+    int settingRow(float y, const std::string& label, const std::string& value);
+    // The settings layer's page of the seven category volumes.
+    void volumePage();
+    void openVolumePage();
+    // Pending volumes back to the live ones, page closed.
+    void cancelVolumePage();
+    // Live settings with the page's volumes written to settings.ini.
+    bool saveVolumes();
+    int activeVolumeRow() const { return volumeRow_; }
 
     // ---- Sound --------------------------------------------------------------
     // The engine-sound pop-up, drawn over the garage and customization
@@ -342,8 +373,9 @@ private:
 
     void releaseResources();
     void drawScreen();
-    // The settings layer and the display confirmation, when open.
-    void drawOverlays();
+    // The settings layer and the display confirmation, when open; the layer
+    // takes the mouse only when it was open before the screen was drawn.
+    void drawOverlays(bool layerWasOpen);
     void drawTooltip();
     void drawFpsCounter();
     // Until a screen has its own scene: its name, honestly.
@@ -397,8 +429,10 @@ private:
     Screen showroomReturn_ = Screen::Menu;
     Screen tuningReturn_ = Screen::Garage;  // transmission, suspension and posture
     Rect windowInLayout_{0, 0, 1280, 720};  // the whole window in layout units
-    bool backdropInWindow_ = false;         // the frame chose a menu backdrop
-    int backdropSource_ = 0;                // content source of that backdrop
+    bool backdropInWindow_ = false;         // the frame chose a backdrop for the bars
+    SpriteRecord backdropSprite_;           // that backdrop, with its tint and veil
+    Color backdropTint_{145, 154, 172, 255};
+    float backdropVeil_ = 0.74f;
     Rect sliderGrab_;                       // the slider the held button dragged last
     bool sliderGrabbed_ = false;
     long long frameCounter_ = 0;
@@ -410,6 +444,9 @@ private:
 
     // ---- Tuning, saved configurations and settings state ----
     bool volumePageOpen_ = false;
+    int volumeRow_ = -1;  // the volume bar being dragged
+    VehicleBuild transmissionCopy_;
+    VehicleBuild suspensionCopy_;  // shared by the suspension and posture screens
 
     // ---- Sound state ----
 

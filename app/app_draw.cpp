@@ -21,8 +21,9 @@ void App::drawFrame()
         layoutMouse_ = headlessInput_.mousePosition();
         tooltip_.clear();
         sceneInputEnabled_ = !settingsOverlayOpen_ && !confirmationPending_;
+        const bool layerOpen = settingsOverlayOpen_;
         drawScreen();
-        drawOverlays();
+        drawOverlays(layerOpen);
         return;
     }
     if (!renderer_ || !renderTarget_.valid()) return;
@@ -56,10 +57,11 @@ void App::drawFrame()
     drawBackdrop(screen_ == Screen::FreeDrive);
 
     // 5. The current screen.
+    const bool layerOpen = settingsOverlayOpen_;
     drawScreen();
 
     // 6. Overlays.
-    drawOverlays();
+    drawOverlays(layerOpen);
 
     // 7, 8.
     drawTooltip();
@@ -75,8 +77,7 @@ void App::drawFrame()
     if (bars) r.clear(kBlack);
     if (screen_ != Screen::FreeDrive && bars) {
         if (backdropInWindow_)
-            drawSprite(menuBackdropSprite(backdropSource_), Rect{0, 0, windowW, windowH}, Color{145, 154, 172, 255},
-                       0.74f);
+            drawSprite(backdropSprite_, Rect{0, 0, windowW, windowH}, backdropTint_, backdropVeil_);
         else
             r.fillRect(Rect{0, 0, windowW, windowH}, kDarkInk);
     }
@@ -100,10 +101,12 @@ void App::drawScreen()
     }
 }
 
-void App::drawOverlays()
+void App::drawOverlays(bool layerWasOpen)
 {
     if (settingsOverlayOpen_) {
-        sceneInputEnabled_ = !confirmationPending_;
+        // A layer the screen opened this frame does not take the press that
+        // opened it ("PARAMÈTRES" lies under the ABS button).
+        sceneInputEnabled_ = !confirmationPending_ && layerWasOpen;
         settingsScene();
     }
     if (confirmationPending_) {

@@ -113,6 +113,8 @@ void App::openSettingsLayer()
 {
     settingsEditing_ = settings_;
     settingsOverlayOpen_ = true;
+    volumePageOpen_ = false;
+    volumeRow_ = -1;
     statusLine_.clear();
 }
 
@@ -166,9 +168,12 @@ void App::garageEngineControls(double dt)
         if (garageEngine_.running) stopGarageEngine();
         return;
     }
-    const bool mayRun = !settingsOverlayOpen_ && !confirmationPending_ && !popups_.power_bench;
+    // The volume page lets the player rev the engine to hear the volumes.
+    const bool volumePreview = settingsOverlayOpen_ && volumePageOpen_ && !confirmationPending_;
+    const bool mayRun = volumePreview || (!settingsOverlayOpen_ && !confirmationPending_ && !popups_.power_bench);
     if (!garageEngine_.running || !mayRun || !(std::isfinite(dt) && dt > 0)) return;
-    const bool throttle = input().keyDown(Key::Z) && !popups_.sound && !customization_.picker_open;
+    const bool throttle =
+        input().keyDown(Key::Z) && (volumePreview || (!popups_.sound && !customization_.picker_open));
     garageEngine_.timer += dt;
     const double idle = drivetrain_.idle_rpm;
     const double redline = std::max(drivetrain_.redline_rpm, idle);

@@ -58,7 +58,11 @@ void App::controls(double dt)
         if (confirmationPending_) {
             revertDisplayChange();
         } else if (settingsOverlayOpen_) {
-            settingsOverlayOpen_ = false;
+            if (volumePageOpen_) {
+                cancelVolumePage();
+            } else {
+                settingsOverlayOpen_ = false;
+            }
         } else if (popups_.power_bench) {
             popups_.power_bench = false;
         } else if (popups_.sound) {
@@ -101,6 +105,8 @@ void App::controls(double dt)
         !confirmationPending_) {
         settingsEditing_ = settings_;
         settingsOverlayOpen_ = true;
+        volumePageOpen_ = false;
+        volumeRow_ = -1;
         statusLine_.clear();
         settingsEditing_.mode =
             settings_.mode == DisplayMode::Windowed ? DisplayMode::Borderless : DisplayMode::Windowed;

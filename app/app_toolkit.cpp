@@ -228,6 +228,15 @@ void App::drawSprite(const SpriteRecord& sprite, Rect rect, Color tint, float ve
     if (veil > 0) renderer_->fillRect(rect, faded(kDarkInk, veil));
 }
 
+void App::drawFrameBackdrop(const SpriteRecord& sprite, Color tint, float veil)
+{
+    backdropInWindow_ = true;
+    backdropSprite_ = sprite;
+    backdropTint_ = tint;
+    backdropVeil_ = veil;
+    drawSprite(sprite, windowInLayout_, tint, veil);
+}
+
 void App::drawStrip(const SpriteRecord& sprite, float y, float height, double scroll, Color tint)
 {
     if (!renderer_ || sprite.page < 0 || sprite.w <= 0 || sprite.h <= 0 || height <= 0) return;
@@ -248,8 +257,10 @@ void App::drawBackdrop(bool roadScene)
     if (!roadScene) {
         // The frame shows the backdrop plainly; the window-level copy in the
         // letterbox bars is the tinted, veiled one.
-        backdropSource_ = activeBuild_.content_source;
-        drawSprite(menuBackdropSprite(backdropSource_), windowInLayout_, kWhite, 0);
+        backdropSprite_ = menuBackdropSprite(activeBuild_.content_source);
+        backdropTint_ = kBackdropTint;
+        backdropVeil_ = kBackdropVeil;
+        drawSprite(backdropSprite_, windowInLayout_, kWhite, 0);
         return;
     }
     const bool keldoravine = activeBuild_.content_source == static_cast<int>(ContentSource::Keldoravine);
