@@ -19,6 +19,7 @@
 #include "vehicle/drivetrain.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 namespace korvane {
 
 struct DriveState;
+struct ExhaustOutlets;
 struct GlyphMetrics;
 
 enum class Screen : std::int32_t {
@@ -342,6 +344,24 @@ public:
     // screens while open.
     void soundPopup();
 
+    // ---- Smoke test ----------------------------------------------------------
+    // The inspection board of a smoke frame over the screen (none outside
+    // its frames).
+    void inspectionView(long long frame);
+    // The script entries of the current frame (after the frame was drawn
+    // and its deferred action ran).
+    void smokeStep();
+    // One report line, "PASS name" or "FAIL name"; a failure clears the
+    // pass flag and the run goes on.
+    void smokeCheck(bool ok, const std::string& name);
+    bool smokePassed() const { return smokePass_; }
+    const std::vector<std::string>& smokeReportLines() const { return smokeLines_; }
+    // smoke-report.txt: header, every line, the frame-cap timing.
+    std::string smokeReportText() const;
+    // Shutdown step 4: the report in the data folder and the verdict on
+    // standard output. A data folder that cannot be created throws.
+    void finishSmokeTest(std::ostream& verdictOut);
+
     FreeDriveWorld& freeDrive() { return freeDrive_; }
     const EffectsState& effects() const { return effects_; }
     bool freeDrivePaused() const { return freeDrivePaused_; }
@@ -451,6 +471,12 @@ private:
     // ---- Sound state ----
 
     // ---- Smoke test state ----
+    bool smokePass_ = true;
+    std::vector<std::string> smokeLines_;
+    double smokeCapTiming_ = 0;        // seconds for 30 frames under a 30 FPS cap
+    double smokeMeasurementStart_ = 0;  // platform clock at the start of that measurement
+    // Particle outlets as accent dots with a flame-direction line.
+    void drawOutletMarks(const ExhaustOutlets& outlets, float x, float y, float scale, float length);
 };
 
 } // namespace korvane

@@ -67,6 +67,9 @@ void App::drawFrame()
     drawTooltip();
     drawFpsCounter();
 
+    // 9. The smoke test's inspection boards on their frames.
+    if (options_.smokeTest) inspectionView(frameCounter_);
+
     // 10. The render target, letterboxed into the window.
     r.endCamera();
     r.endTarget();

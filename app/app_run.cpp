@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <iostream>
 
 namespace korvane {
 
@@ -16,7 +17,8 @@ int App::run()
         window_->endFrame();
     }
     shutdown();
-    return 0;
+    // The smoke test's verdict is the exit code: 0 when every check passed.
+    return options_.smokeTest && !smokePass_ ? 2 : 0;
 }
 
 void App::stepFrame(double dt)
@@ -147,6 +149,7 @@ void App::finishFrame()
         captureFrame(name);
     }
     deferred_.runPending();
+    if (options_.smokeTest) smokeStep();
     ++frameCounter_;
 }
 
@@ -163,6 +166,8 @@ void App::shutdown()
     saveActiveCar();  // its result does not matter here
     // 3. The summary of the run.
     writeLastSession();
+    // 4. The smoke report and its verdict.
+    if (options_.smokeTest) finishSmokeTest(std::cout);
 }
 
 } // namespace korvane
