@@ -1,6 +1,8 @@
 #include "app/app.h"
 
 #include "app/app_icon.h"
+#include "app/capture_writer.h"
+#include "app/state_dump.h"
 #include "app/ui_font.h"
 
 #include <algorithm>
@@ -34,6 +36,7 @@ void App::releaseResources()
 {
     // GPU objects go before the context that owns them; car textures are
     // flushed and released before the pages they were composed from.
+    captureWriter_.reset();  // writes what is still queued
     releaseRenderCache(renderCache_, renderer_.get());
     renderTarget_ = RenderTarget();
     textures_.clear();

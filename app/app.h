@@ -28,8 +28,10 @@
 
 namespace korvane {
 
+class CaptureWriter;
 struct DriveState;
 struct ExhaustOutlets;
+struct StateDump;
 struct GlyphMetrics;
 
 enum class Screen : std::int32_t {
@@ -361,6 +363,13 @@ public:
     // Shutdown step 4: the report in the data folder and the verdict on
     // standard output. A data folder that cannot be created throws.
     void finishSmokeTest(std::ostream& verdictOut);
+    // One script step: the exhaust part on the model at speed on nitrous,
+    // one effects update, and whether every flame starts on its outlet.
+    void smokeExhaustCheck(int exhaustPart, int model);
+    // The fifty-line state written beside every capture, as it is now.
+    StateDump stateDump();
+    // Waits until every queued screenshot is written.
+    void finishCaptures();
 
     FreeDriveWorld& freeDrive() { return freeDrive_; }
     const EffectsState& effects() const { return effects_; }
@@ -475,6 +484,26 @@ private:
     std::vector<std::string> smokeLines_;
     double smokeCapTiming_ = 0;        // seconds for 30 frames under a 30 FPS cap
     double smokeMeasurementStart_ = 0;  // platform clock at the start of that measurement
+    std::unique_ptr<CaptureWriter> captureWriter_;  // screenshots are encoded off the frame
+    void reportCaptureFailures();
+    // The script's rows by frame range (app/smoke_script_*.cpp).
+    void smokeStartRows(long long frame);
+    void smokeRoadRows(long long frame);
+    void smokePhysicsRows(long long frame);
+    void smokeBurnout(int tyre);
+    // Steps several rows share: files read back through the game's own
+    // readers, a display change requested as the settings layer does.
+    VehicleBuild smokeReadProfile() const;
+    SettingsRecord smokeReadSettings() const;
+    void smokeRequestDisplay(const SettingsRecord& pending);
+    void smokeSetDescending(bool descending);
+    // One effects update of the running drive with this input.
+    void smokeEffectsUpdate(const DriveInput& input, double dt);
+    // count fixed steps of the running drive, each followed by an effects
+    // update when asked.
+    void smokeWorldSteps(int count, const DriveInput& input, bool effects);
+    // The active build := the model's factory build with rim 8.
+    void smokeFixedBuild(int model);
     // Particle outlets as accent dots with a flame-direction line.
     void drawOutletMarks(const ExhaustOutlets& outlets, float x, float y, float scale, float length);
 };

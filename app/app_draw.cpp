@@ -1,11 +1,14 @@
 #include "app/app.h"
 
+#include "app/capture_writer.h"
+#include "app/state_dump.h"
 #include "render/ui_tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -154,10 +157,28 @@ void App::captureFrame(const std::string& name)
     if (ec || !fs::is_directory(options_.captureDir))
         throw std::runtime_error("Dossier de capture impossible à créer : " + options_.captureDir);
     renderer_->flush();
-    const Image shot = window_->screenshot();
-    // A screenshot that cannot be written is not fatal: the frame goes on.
-    if (!exportImagePng(shot, (fs::path(options_.captureDir) / name).string()))
-        statusLine_.set("Capture impossible : " + name);
+    const std::string path = (fs::path(options_.captureDir) / name).string();
+    if (!captureWriter_) captureWriter_ = std::make_unique<CaptureWriter>();
+    captureWriter_->write(window_->screenshot(), path);
+    // The state beside it, as it is now; a file that cannot be opened is
+    // skipped.
+    std::ofstream state(path + ".state", std::ios::trunc);
+    if (state) state << stateDumpText(stateDump());
+}
+
+void App::finishCaptures()
+{
+    if (!captureWriter_) return;
+    captureWriter_->finish();
+    reportCaptureFailures();
+}
+
+void App::reportCaptureFailures()
+{
+    if (!captureWriter_) return;
+    // A screenshot that cannot be written is not fatal: the game goes on.
+    for (const std::string& path : captureWriter_->takeFailures())
+        statusLine_.set("Capture impossible : " + fs::path(path).filename().string());
 }
 
 } // namespace korvane

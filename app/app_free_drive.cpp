@@ -3,6 +3,7 @@
 // fixed-step simulation, and where the effects leave the car.
 #include "app/app.h"
 
+#include "app/smoke_support.h"
 #include "render/compositor.h"
 #include "vehicle/part_catalogue.h"
 #include "sim/drive.h"
@@ -130,6 +131,7 @@ void App::drivingControls(double dt)
     driveInput_.launch_control = input.keyDown(Key::L);
     driveInput_.handbrake = input.keyDown(Key::Space);
     driveInput_.neutral = input.keyDown(Key::V);
+    if (options_.smokeTest) driveInput_ = smokeDriveInput(frameCounter_);
 
     // 12. The simulation runs only on an unpaused free drive with no layer.
     const bool running =

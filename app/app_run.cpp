@@ -143,6 +143,7 @@ void App::controls(double dt)
 
 void App::finishFrame()
 {
+    reportCaptureFailures();
     if (input().keyPressed(Key::F12)) {
         char name[32];
         std::snprintf(name, sizeof name, "capture-%06lld.png", frameCounter_);
@@ -166,6 +167,8 @@ void App::shutdown()
     saveActiveCar();  // its result does not matter here
     // 3. The summary of the run.
     writeLastSession();
+    // Every screenshot is on disk before the run reports.
+    finishCaptures();
     // 4. The smoke report and its verdict.
     if (options_.smokeTest) finishSmokeTest(std::cout);
 }

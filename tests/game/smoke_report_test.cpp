@@ -42,8 +42,10 @@ TEST(SmokeReport, OneFailingCheckTurnsTheVerdictAndKeepsEveryLine)
     EXPECT_EQ(verdict.str(), "SMOKE FAIL\n");
     const std::string report = readFile(data.str() + "/smoke-report.txt");
     EXPECT_EQ(report.rfind(std::string(kHeader) + "PASS first\nFAIL second\nPASS third\n", 0), 0u) << report;
-    EXPECT_NE(report.find("\ncap_30_fps_elapsed_for_30_frames=0\n"), std::string::npos);
-    EXPECT_EQ(report.substr(report.size() - 36), "\ncap_30_fps_elapsed_for_30_frames=0\n");
+    // The timing is the last line; headless it is whatever 30 uncapped
+    // frames took.
+    const std::size_t last = report.rfind('\n', report.size() - 2);
+    EXPECT_EQ(report.compare(last, 34, "\ncap_30_fps_elapsed_for_30_frames="), 0) << report.substr(last);
 }
 
 TEST(SmokeReport, ARunEndedBeforeItsLastFrameNeverPasses)
@@ -57,6 +59,9 @@ TEST(SmokeReport, ARunEndedBeforeItsLastFrameNeverPasses)
     EXPECT_EQ(verdict.str(), "SMOKE FAIL\n");
     EXPECT_FALSE(app.smokePassed());
     EXPECT_EQ(app.smokeReportLines().back(), "FAIL smoke test ran to its last scripted frame (ended at frame 10)");
+    // Ended before the frame-cap measurement: the timing reads 0.
+    const std::string report = readFile(data.str() + "/smoke-report.txt");
+    EXPECT_EQ(report.substr(report.size() - 36), "\ncap_30_fps_elapsed_for_30_frames=0\n");
 }
 
 TEST(SmokeReport, ScriptEndsTheLoopAfterFrame820)
