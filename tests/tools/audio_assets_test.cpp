@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <filesystem>
@@ -157,13 +158,21 @@ TEST(GeneratedSounds, GenerationIsReproducible)
 {
     // A file of every kind, rendered again in this process, equals the one
     // the build wrote in another.
+    std::set<std::string> played;
+    for (const EnginePack& pack : enginePacks())
+        for (const EngineLoop& loop : pack.loops) played.insert(loop.path);
+    const std::vector<std::string> all = audioPaths();
+    const auto sweep = std::find_if(all.begin(), all.end(), [&](const std::string& p) {
+        return p.find("_rpm_") != std::string::npos && !played.count(p);
+    });
+    ASSERT_NE(sweep, all.end());
     const std::vector<std::string> paths = {
-        soundPath(0, 37),                                   // interface click, OGG
-        soundPath(1, 1),                                    // crash, WAV
-        soundPath(2, 24),                                   // engine sample
-        soundPath(0, 29),                                   // turbo loop
-        enginePacks()[0].loops[7].path,                     // pack loop
-        enginePackLoopPath(enginePacks()[3].folder, 1900, 0.3),  // a loop of the finer sweep
+        soundPath(0, 37),                // interface click, OGG
+        soundPath(1, 1),                 // crash, WAV
+        soundPath(2, 24),                // engine sample
+        soundPath(0, 29),                // turbo loop
+        enginePacks()[0].loops[7].path,  // pack loop
+        *sweep,                          // a loop of the finer sweep
         enginePacks()[6].startup_file,
         enginePacks()[9].ignition_off_file,
     };
@@ -175,8 +184,7 @@ TEST(GeneratedSounds, GenerationIsReproducible)
         EXPECT_TRUE(*again == *onDisk) << path;
     }
     EXPECT_FALSE(generateAudioFile("audio/not_a_sound.wav"));
-    const auto paths2 = audioPaths();
-    EXPECT_EQ(std::set<std::string>(paths2.begin(), paths2.end()).size(), paths2.size());
+    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
 }
 
 TEST(EngineSynthesis, EachFamilyFiresAtItsOwnOrders)

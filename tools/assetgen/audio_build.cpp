@@ -33,7 +33,10 @@ constexpr float kMusicQuality = 0.45f;
 // A decoded loop whose ends differ by more than this is encoded again at a
 // higher quality; the game accepts up to 0.04.
 constexpr double kSeamTarget = 0.025;
-constexpr double kPackPeak = 0.8;
+// The top loop of a pack peaks at kPackPeak; no file of it above kPackCeiling
+// (the codec adds a few hundredths to peaks).
+constexpr double kPackPeak = 0.72;
+constexpr double kPackCeiling = 0.86;
 
 // Engine samples of the sound sets: what each one is a recording of. They
 // play pitched by the engine speed with pitch 1 at 5000 rpm, so they are
@@ -120,21 +123,32 @@ std::optional<EngineVoice> packVoice(const EnginePack& pack)
     return std::nullopt;
 }
 
-// The finer sweep: loops the game does not play, evenly spread between the
-// pack's lowest and highest speeds (six, one more per extra table speed),
-// on a 50 rpm grid.
+// The finer sweep: loops the game does not play, inside the gaps between
+// the pack's speeds (six, one more per extra table speed). Each gap gets a
+// share by its width (largest remainders first), spread evenly within it on
+// a 50 rpm grid, so no sweep speed meets a table speed.
 std::vector<double> sweepSpeeds(const EnginePack& pack)
 {
     const std::vector<double> table = pack.speeds();
     std::vector<double> out = table;
     if (table.size() < 2) return out;
     const int extra = 6 + static_cast<int>(table.size()) - 4;
-    const double lo = table.front(), hi = table.back();
-    for (int i = 1; i <= extra; ++i) {
-        double rpm = std::round((lo + (hi - lo) * i / (extra + 1)) / 50.0) * 50.0;
-        while (std::find(out.begin(), out.end(), rpm) != out.end()) rpm += 50;
-        out.push_back(rpm);
+    const double span = table.back() - table.front();
+    std::vector<int> share(table.size() - 1);
+    std::vector<std::pair<double, std::size_t>> remainders;
+    int given = 0;
+    for (std::size_t g = 0; g + 1 < table.size(); ++g) {
+        const double exact = extra * (table[g + 1] - table[g]) / span;
+        share[g] = static_cast<int>(exact);
+        given += share[g];
+        remainders.push_back({-(exact - share[g]), g});
     }
+    std::stable_sort(remainders.begin(), remainders.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t r = 0; given < extra; ++r, ++given) ++share[remainders[r % remainders.size()].second];
+    for (std::size_t g = 0; g + 1 < table.size(); ++g)
+        for (int i = 1; i <= share[g]; ++i)
+            out.push_back(std::round((table[g] + (table[g + 1] - table[g]) * i / (share[g] + 1)) / 50.0) * 50.0);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -375,9 +389,9 @@ JobResult runJob(const Job& job, const std::vector<double>& packGains, bool with
         else if (job.kind == JobKind::PackStartup) mono = renderEngineStartup(*voice, 3.0, seedOf(path));
         else mono = renderEngineShutdown(*voice, 1.8, seedOf(path));
         scale(mono, packGains[job.pack]);
-        // A start-up flare or a loop louder than the reference stays clear of
-        // the ceiling.
-        if (peakOf(mono) > 0.9) softLimit(mono, 0.92);
+        // A loop whose pulses happen to pile up higher than the reference's
+        // is brought down on its own, clear of the ceiling.
+        if (peakOf(mono) > kPackCeiling) normalizePeak(mono, kPackCeiling);
         std::optional<DecodedAudio> decoded;
         std::vector<std::uint8_t> bytes = encodeFor(path, mono, 1, kLoopQuality, loop, decoded);
         if (!decoded) {

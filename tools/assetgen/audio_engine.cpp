@@ -269,17 +269,21 @@ double firingHz(const EngineVoice& voice, double rpm)
 
 namespace {
 
-// u · e^(1 − u): a blowdown pulse peaking at 1 when u = 1, tabulated.
+// A blowdown pulse, u · e^(1 − u) (peaking at 1 when u = 1), less the
+// slower rarefaction that follows it, 0.4 · g(u / 2.5): zero mean, so the
+// pulses carry no DC. Tabulated over u in [0, kSpan).
 class PulseTable {
 public:
-    static constexpr double kSpan = 9.0;
-    static constexpr int kSize = 4096;
+    static constexpr double kSpan = 22.5;
+    static constexpr int kSize = 8192;
     PulseTable()
     {
+        auto g = [](double u) { return u * std::exp(1.0 - u); };
         for (int i = 0; i <= kSize; ++i) {
             const double u = kSpan * i / kSize;
-            table_[std::size_t(i)] = u * std::exp(1.0 - u);
+            table_[std::size_t(i)] = g(u) - 0.4 * g(u / 2.5);
         }
+        table_[kSize] = 0;
     }
     double operator()(double u) const
     {
@@ -351,6 +355,18 @@ struct TrackingLowpass {
         return b.process(a.process(x));
     }
 };
+
+// Runs process(x, index) over a buffer. For a loop it first runs over the
+// loop's last fifth of a second, so every filter enters the loop in the
+// state it leaves it (their memories are far shorter than that).
+template <class Process>
+void runFilter(Mono& buffer, bool periodic, Process&& process)
+{
+    const std::size_t n = buffer.size();
+    if (periodic)
+        for (std::size_t i = n - std::min(n, framesFor(0.2)); i < n; ++i) (void)process(double(buffer[i]), i);
+    for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<float>(process(double(buffer[i]), i));
+}
 
 // Frequency with a whole number of periods in n samples (loops only).
 double fitToLoop(double hz, std::size_t n, bool periodic)
@@ -430,70 +446,62 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
     Writer envW{intakeEnv, periodic}, mechW{mech, periodic}, popW{pops, periodic};
 
     // Cycle position: a tiny negative start so an event at phase 0 falls
-    // exactly once (at the start) in a loop of whole cycles.
+    // exactly once (at the start) in a loop of whole cycles. The events
+    // come in phase order, so the next one is always known.
     const std::size_t events = v.phases.size();
     double position = -1e-7;
+    double cycleBase = 0;
+    std::size_t nextEvent = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double rpm = std::max(0.0, double(track.rpm[i]));
         const double inc = rpm / 60.0 / v.cycle_revs / kRate;
         const double next = periodic ? double(i + 1) * inc - 1e-7 : position + inc;
-        if (inc > 0) {
-            for (std::size_t e = 0; e < events; ++e) {
-                const double before = std::floor(position - v.phases[e]);
-                const double after = std::floor(next - v.phases[e]);
-                if (after <= before) continue;
-                const double at = double(i) + (after + v.phases[e] - position) / inc;
-                const double load = track.load[i];
-                const double fuel = track.fuel[i];
-                const int bank = v.banks[e];
-                // Spread of combustion grows at idle and off load.
-                const double lowSpeed = 1.0 + std::max(0.0, (1500.0 - rpm) / 1000.0);
-                const double spread = v.roughness * (1.0 + 2.0 * (1.0 - load)) * lowSpeed;
-                const double combustion = fuel * (0.22 + 0.78 * load) * std::max(0.2, 1.0 + spread * rng.gauss());
-                const double motoring = 0.12;
-                const double speedGain = std::pow(std::max(rpm, 150.0) / 3000.0, 0.4);
-                const double amp = (combustion + motoring) * v.weights[e] * speedGain;
-                const double interval = 1.0 / (inc * double(events));
-                const double t0 = at + spread * 0.015 * interval * rng.gauss() +
-                                  v.bank_delay_ms[std::size_t(bank)] * kRate / 1000.0;
-                // Blowdown pulse: narrower (brighter) with load and speed.
-                const double widthSec = v.pulse_deg / (6.0 * std::max(rpm, 120.0)) * (1.3 - 0.5 * load) *
-                                        (fuel > 0.01 ? 1.0 : 1.8);
-                const double w = std::max(0.00012, widthSec) * kRate;
-                const long first = static_cast<long>(std::ceil(t0));
-                const long last = static_cast<long>(t0 + 2.5 * w * PulseTable::kSpan);
-                for (long j = first; j <= last; ++j) {
-                    const double u = (double(j) - t0) / w;
-                    // Pressure pulse and the rarefaction after it (zero mean).
-                    const double p = pulse(u) - 0.4 * pulse(u / 2.5);
-                    bankW[bank].add(j, amp * p);
-                }
-                // The crack of the combustion itself: a short broadband burst.
-                const double crackAmp = combustion * v.crack * (0.3 + load) * speedGain;
-                const long crackLen = static_cast<long>(0.003 * kRate);
-                for (long j = 0; j < crackLen; ++j)
-                    bankW[bank].add(first + j, crackAmp * rng.bipolar() * std::exp(-double(j) / (0.00035 * kRate)));
-                // Intake: a swell per event drives the induction noise.
-                const long envLen = static_cast<long>(3 * w * PulseTable::kSpan);
-                for (long j = 0; j <= envLen; ++j)
-                    envW.add(first + j, (0.3 + load) * pulse(double(j) / (3 * w)));
-                // Valvetrain tick half an event later.
-                const long tick = first + static_cast<long>(interval * 0.5);
-                const double tickAmp = v.mech_level * (0.5 + rpm / 8000.0);
-                for (long j = 0; j < static_cast<long>(0.0008 * kRate); ++j)
-                    mechW.add(tick + j, tickAmp * rng.bipolar() * std::exp(-double(j) / (0.00015 * kRate)));
-                // Overrun pops: fuel burning in the pipes off load.
-                if (load < 0.2 && rpm > 1800 && fuel > 0.5 && v.crackle > 0 &&
-                    rng.uniform() < v.crackle * 0.025 * (1.0 - load / 0.2)) {
-                    const double popAmp = rng.range(0.25, 0.7);
-                    const long popLen = static_cast<long>(0.02 * kRate);
-                    const double popWidth = 0.0009 * kRate;
-                    for (long j = 0; j < popLen; ++j) {
-                        const double u = double(j) / popWidth;
-                        popW.add(first + j, popAmp * (0.8 * rng.bipolar() * std::exp(-double(j) / (0.004 * kRate)) +
-                                                      pulse(u) - 0.4 * pulse(u / 2.5)));
-                    }
-                }
+        while (inc > 0 && events > 0 && cycleBase + v.phases[nextEvent] <= next) {
+            const std::size_t e = nextEvent;
+            const double at = double(i) + (cycleBase + v.phases[e] - position) / inc;
+            if (++nextEvent == events) nextEvent = 0, cycleBase += 1;
+            const double load = track.load[i];
+            const double fuel = track.fuel[i];
+            const int bank = v.banks[e];
+            // Spread of combustion grows at idle and off load.
+            const double lowSpeed = 1.0 + std::max(0.0, (1500.0 - rpm) / 1000.0);
+            const double spread = v.roughness * (1.0 + 2.0 * (1.0 - load)) * lowSpeed;
+            const double combustion = fuel * (0.22 + 0.78 * load) * std::max(0.2, 1.0 + spread * rng.gauss());
+            const double motoring = 0.12;
+            const double speedGain = std::pow(std::max(rpm, 150.0) / 3000.0, 0.4);
+            const double amp = (combustion + motoring) * v.weights[e] * speedGain;
+            const double interval = 1.0 / (inc * double(events));
+            const double t0 = at + spread * 0.015 * interval * rng.gauss() +
+                              v.bank_delay_ms[std::size_t(bank)] * kRate / 1000.0;
+            // Blowdown pulse: narrower (brighter) with load and speed.
+            const double widthSec = v.pulse_deg / (6.0 * std::max(rpm, 120.0)) * (1.3 - 0.5 * load) *
+                                    (fuel > 0.01 ? 1.0 : 1.8);
+            const double w = std::max(0.00012, widthSec) * kRate;
+            const long first = static_cast<long>(std::ceil(t0));
+            const long last = static_cast<long>(t0 + w * PulseTable::kSpan);
+            for (long j = first; j <= last; ++j) bankW[bank].add(j, amp * pulse((double(j) - t0) / w));
+            // The crack of the combustion itself: a short broadband burst.
+            const double crackAmp = combustion * v.crack * (0.3 + load) * speedGain;
+            const long crackLen = static_cast<long>(0.003 * kRate);
+            for (long j = 0; j < crackLen; ++j)
+                bankW[bank].add(first + j, crackAmp * rng.bipolar() * std::exp(-double(j) / (0.00035 * kRate)));
+            // Intake: each event drives the induction noise; the impulse
+            // carries the area of a swell three pulses wide, smoothed below.
+            envW.add(first, (0.3 + load) * 2.718 * 3 * w);
+            // Valvetrain tick half an event later.
+            const long tick = first + static_cast<long>(interval * 0.5);
+            const double tickAmp = v.mech_level * (0.5 + rpm / 8000.0);
+            for (long j = 0; j < static_cast<long>(0.0008 * kRate); ++j)
+                mechW.add(tick + j, tickAmp * rng.bipolar() * std::exp(-double(j) / (0.00015 * kRate)));
+            // Overrun pops: fuel burning in the pipes off load.
+            if (load < 0.2 && rpm > 1800 && fuel > 0.5 && v.crackle > 0 &&
+                rng.uniform() < v.crackle * 0.025 * (1.0 - load / 0.2)) {
+                const double popAmp = rng.range(0.25, 0.7);
+                const long popLen = static_cast<long>(0.02 * kRate);
+                const double popWidth = 0.0009 * kRate;
+                for (long j = 0; j < popLen; ++j)
+                    popW.add(first + j, popAmp * (0.8 * rng.bipolar() * std::exp(-double(j) / (0.004 * kRate)) +
+                                                  pulse(double(j) / popWidth)));
             }
         }
         position = next;
@@ -503,10 +511,7 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
     Mono mix(n, 0.0f);
     for (int b = 0; b < 2; ++b) {
         PipeComb pipe(v.pipe_ms[std::size_t(b)], v.pipe_feedback);
-        auto run = [&](double x) { return pipe.process(x); };
-        if (periodic) processCircular(banks[std::size_t(b)], run);
-        else
-            for (float& x : banks[std::size_t(b)]) x = static_cast<float>(run(x));
+        runFilter(banks[std::size_t(b)], periodic, [&](double x, std::size_t) { return pipe.process(x); });
         for (std::size_t i = 0; i < n; ++i) mix[i] += banks[std::size_t(b)][i];
     }
     for (std::size_t i = 0; i < n; ++i) mix[i] += pops[i];
@@ -515,42 +520,26 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
     for (std::size_t r = 0; r < 3; ++r) body[r] = Biquad::bandpass(v.body[r].hz, v.body[r].q);
     Biquad bass = Biquad::lowShelf(120, v.bass_db);
     TrackingLowpass tone;
-    std::size_t at = 0;
-    auto bodyChain = [&](double x) {
+    runFilter(mix, periodic, [&](double x, std::size_t i) {
         double y = x;
         for (std::size_t r = 0; r < 3; ++r) y += v.body[r].gain * 2.0 * body[r].process(x);
         y = bass.process(y);
-        const double load = track.load[at];
-        at = (at + 1) % n;
-        return tone.process(y, v.lowpass_off_hz + (v.lowpass_on_hz - v.lowpass_off_hz) * load);
-    };
-    if (periodic) {
-        processCircular(mix, bodyChain);
-    } else {
-        for (float& x : mix) x = static_cast<float>(bodyChain(x));
-    }
+        return tone.process(y, v.lowpass_off_hz + (v.lowpass_on_hz - v.lowpass_off_hz) * track.load[i]);
+    });
 
     // Induction roar: band-passed noise swelling with each intake event.
     Mono intake(n);
     for (std::size_t i = 0; i < n; ++i) intake[i] = static_cast<float>(rng.bipolar());
     Biquad intakeBand = Biquad::bandpass(v.intake_hz, 2.0);
     Biquad intakeBand2 = Biquad::bandpass(v.intake_hz * 2.1, 3.0);
-    OnePole envSmooth = OnePole::withCutoff(180);
-    std::size_t k = 0;
-    auto intakeChain = [&](double x) {
-        const double e = envSmooth.process(intakeEnv[k]);
-        k = (k + 1) % n;
+    OnePole envSmooth1 = OnePole::withCutoff(120), envSmooth2 = OnePole::withCutoff(120);
+    runFilter(intake, periodic, [&](double x, std::size_t i) {
+        const double e = envSmooth2.process(envSmooth1.process(intakeEnv[i]));
         return (intakeBand.process(x) + 0.5 * intakeBand2.process(x)) * (0.15 + e);
-    };
-    if (periodic) processCircular(intake, intakeChain);
-    else
-        for (float& x : intake) x = static_cast<float>(intakeChain(x));
+    });
 
     Biquad mechHp = Biquad::highpass(3500, 0.7);
-    auto mechChain = [&](double x) { return mechHp.process(x); };
-    if (periodic) processCircular(mech, mechChain);
-    else
-        for (float& x : mech) x = static_cast<float>(mechChain(x));
+    runFilter(mech, periodic, [&](double x, std::size_t) { return mechHp.process(x); });
 
     // Turbine whine of a turbocharged recording.
     Mono whine(n, 0.0f);
@@ -594,10 +583,7 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
                                     whine[i] + starter[i]);
     }
     Biquad hp1 = Biquad::highpass(28, 0.7);
-    auto dc = [&](double x) { return hp1.process(x); };
-    if (periodic) processCircular(out, dc);
-    else
-        for (float& x : out) x = static_cast<float>(dc(x));
+    runFilter(out, periodic, [&](double x, std::size_t) { return hp1.process(x); });
     return out;
 }
 
@@ -693,14 +679,16 @@ Mono renderEngineShutdown(const EngineVoice& voice, double seconds, std::uint64_
         t.starter[i] = 0;
     }
     Mono out = renderEngine(voice, t, false, seed);
-    // The engine settles on its mounts.
+    // The engine settles on its mounts: a soft thud, well under the running
+    // engine's level.
     Random rng(seed ^ 0x5151);
+    const double level = 0.35 * peakOf(out);
     const std::size_t shudder = framesFor(cut + 0.72);
     Biquad thud = Biquad::lowpass(90, 0.9);
     for (std::size_t i = shudder; i < std::min(n, shudder + framesFor(0.25)); ++i) {
         const double s = double(i - shudder) / kRate;
-        out[i] += static_cast<float>(0.25 * thud.process(rng.bipolar() * std::exp(-s / 0.04)) +
-                                     0.15 * std::sin(kTwoPi * 38 * s) * std::exp(-s / 0.06));
+        out[i] += static_cast<float>(level * (1.5 * thud.process(rng.bipolar() * std::exp(-s / 0.04)) +
+                                              0.6 * std::sin(kTwoPi * 38 * s) * std::exp(-s / 0.06)));
     }
     fadeEnds(out, 0.0, 0.05);
     return out;
