@@ -57,7 +57,9 @@ Mono crash(Random& rng, int style, double k)
         noise(out, rng, {.start = at, .dur = 0.04, .amp = rng.range(0.1, 0.45), .attack = 0.0005, .tau = 0.01,
                          .band = Band::Band, .hz = rng.range(700, 3000) * k, .q = 1.5});
     }
-    metal(out, rng, 0.0, style == 0 ? 0.9 : 0.5, 280 * k, 3600 * k, 7, style == 0 ? 0.35 : 0.2);
+    // The impact's broadband crunch, then a little ringing sheet metal.
+    noise(out, rng, {.dur = 0.6, .amp = 0.7, .attack = 0.0005, .tau = 0.12, .band = Band::Band, .hz = 1800 * k, .q = 0.5});
+    metal(out, rng, 0.0, style == 0 ? 0.5 : 0.3, 280 * k, 3600 * k, 7, style == 0 ? 0.22 : 0.15);
     if (style == 1) {
         // Glass: bright tinkles falling after the hit.
         for (int g = 0; g < 16; ++g)
