@@ -8,6 +8,8 @@
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "render/render_cache_gl.h"
+#include "screens/car_fit.h"
+#include "screens/showroom_list.h"
 #include "sim/effects.h"
 #include "sim/free_drive.h"
 #include "storage/garage_inventory.h"
@@ -87,6 +89,7 @@ struct ShowroomState {
     bool garage_view = false;
     int pending_removal = -1;
     int category_filter = -1;  // -1: every category
+    int sort = 0;              // ShowroomSort
     int page = 0;
     int selected = -1;  // catalogue index, -1: none
     std::string search;
@@ -284,6 +287,17 @@ public:
     void stopGarageEngine(bool ignitionOffSound = false);
     // Drawn over the garage and customization screens while open.
     void powerBenchPopup();
+    // The showroom's list for its current view, filter, sort and search.
+    const std::vector<int>& showroomList();
+    // Tab: the other view, unfiltered, its first car selected.
+    void switchShowroomView(bool garageView);
+    // A car as large as the box allows (scale at most box.max_scale), from
+    // the single car texture's alpha border and the wheels.
+    void drawCarFitted(const VehicleBuild& build, const DrivetrainSpec& spec, const CarBox& box);
+    // The first of largest, largest - 1, ... smallest whose UI-font width fits
+    // maxWidth, else fallback.
+    float fittedTextSize(const std::string& text, float largest, float smallest, float maxWidth,
+                         float fallback) const;
 
     // ---- Customization ----------------------------------------------------
     void customizationScene();
@@ -405,6 +419,28 @@ private:
     bool quit_ = false;
 
     // ---- Showroom and garage state ----
+    struct ShowroomPreview {
+        VehicleBuild build;
+        DrivetrainSpec spec;
+    };
+    // Preview builds and figures per catalogue row, kept until the garage or
+    // the active car changes: the showroom reads car files only once.
+    const ShowroomPreview& showroomPreview(int index);
+    // The selection upkeep of every frame.
+    void keepShowroomSelection();
+    void drawShowroomCard(int slot, int index);
+    void drawShowroomDetail(int index);
+    void drawShowroomRemoval();
+    void toggleRollCage();
+    void toggleHeadlights();
+    std::vector<int> showroomList_;
+    ShowroomQuery showroomListQuery_;
+    std::vector<std::int32_t> showroomListOwned_;
+    bool showroomListBuilt_ = false;
+    std::map<int, ShowroomPreview> showroomPreviews_;
+    std::vector<std::int32_t> previewsOwned_;
+    VehicleBuild previewsActive_;
+    int garageCosmeticSlot_ = 0;  // F7 reopens the cosmetic slot the menu opened last
 
     // ---- Customization state ----
 
