@@ -136,6 +136,16 @@ struct PopupState {
     int sound_choice = -1;
 };
 
+// A still part of a screen kept as an opaque picture (see layer_cache.cpp).
+struct CachedLayer {
+    RenderTarget target;
+    std::vector<int> key;  // what the picture shows
+    float zoom = 1;        // layout zoom and offset it was drawn with
+    Vec2 offset;
+    int x0 = 0;  // its top-left pixel in the frame
+    int y0 = 0;
+};
+
 inline constexpr std::size_t kMaxConfigurationNameBytes = 40;
 inline constexpr int kSavedConfigurationsPerPage = 6;
 
@@ -428,7 +438,8 @@ private:
     const ShowroomPreview& showroomPreview(int index);
     // The selection upkeep of every frame.
     void keepShowroomSelection();
-    void drawShowroomCard(int slot, int index);
+    void drawShowroomCards(const std::vector<int>& cards);
+    void drawCardFaces(const std::vector<int>& cards);
     void drawShowroomDetail(int index);
     void drawShowroomRemoval();
     void toggleRollCage();
@@ -440,6 +451,15 @@ private:
     std::map<int, ShowroomPreview> showroomPreviews_;
     std::vector<std::int32_t> previewsOwned_;
     VehicleBuild previewsActive_;
+    // Draws paint into the layer when key (with the region's pixels) differs
+    // from what it holds; false without a renderer.
+    bool refreshLayer(CachedLayer& layer, Rect region, std::vector<int> key, Color clearColour,
+                      const std::function<void()>& paint);
+    // Copies part (layout units, inside the region) of the layer to the frame.
+    void drawLayer(const CachedLayer& layer, Rect part);
+    int showroomPreviewGeneration_ = 0;  // counts the clearings of the previews
+    CachedLayer showroomCards_;          // the page's cards
+    CachedLayer showroomDetail_;         // the backdrop, watermark and car of the detail
     int garageCosmeticSlot_ = 0;  // F7 reopens the cosmetic slot the menu opened last
 
     // ---- Customization state ----

@@ -3,6 +3,7 @@
 // its facts, and the buttons that add, use or remove a car.
 #include "app/app.h"
 
+#include "render/ui_tables.h"
 #include "screens/showroom_list.h"
 #include "screens/text_entry.h"
 #include "vehicle/part_catalogue.h"
@@ -101,6 +102,7 @@ const App::ShowroomPreview& App::showroomPreview(int index)
     // files and figures behind the cards may have changed.
     if (previewsOwned_ != inventory_.cars || !(previewsActive_ == activeBuild_)) {
         showroomPreviews_.clear();
+        ++showroomPreviewGeneration_;
         previewsOwned_ = inventory_.cars;
         previewsActive_ = activeBuild_;
     }
@@ -245,15 +247,15 @@ void App::showroomScene()
         const std::size_t at = std::size_t(showroom_.page * kShowroomCardsPerPage + k);
         if (at < list.size()) cards.push_back(list[at]);
     }
-    for (int k = 0; k < int(cards.size()); ++k) drawShowroomCard(k, cards[std::size_t(k)]);
+    drawShowroomCards(cards);
 
     // 11. Position in the list.
     const int position = showroomPositionOf(showroomList(), showroom_.selected);
     std::snprintf(text, sizeof text, "%i / %i", position + 1, int(showroomList().size()));
     uiText(text, 1100, 510, 16, kSecondaryText);
 
-    // 12. The main action.
-    const int selected = showroom_.selected;
+    // 12. The main action, for a car the list shows.
+    const int selected = position >= 0 ? showroom_.selected : -1;
     const bool selectedOwned = selected >= 0 && inventory_.owns(selected);
     const ShowroomMainButton mainButton = showroomMainButton(garageView, selected, selectedOwned, ownedCount);
     if (button(Rect{880, 668, 365, 36}, std::string(mainButton.label), true, mainButton.enabled)) selectShowroomCar();
@@ -267,14 +269,14 @@ void App::showroomScene()
     uiText("FLÈCHES / MOLETTE : CHOISIR", 38, 684, 13, kSecondaryText);
 
     // 15, 16. Nothing to show, or the selected car in detail.
-    if (showroomList().empty() || showroom_.selected < 0) {
+    if (selected < 0) {
         uiText("AUCUNE VOITURE SÉLECTIONNÉE", 60, 250, 28, kSecondaryText);
         const bool emptyGarage = garageView && inventory_.cars.empty();
         uiText(emptyGarage ? "Garage vide. Ouvrez le showroom pour ajouter une voiture."
                            : "Modifiez la recherche ou la catégorie.",
                60, 298, 19, kSecondaryText);
     } else {
-        drawShowroomDetail(showroom_.selected);
+        drawShowroomDetail(selected);
     }
 
     // 17. Status line.
@@ -288,40 +290,77 @@ void App::showroomScene()
     if (showroom_.pending_removal >= 0) drawShowroomRemoval();
 }
 
-void App::drawShowroomCard(int slot, int index)
+namespace {
+
+constexpr float kCardStripX = 38;
+constexpr float kCardStripY = 538;
+constexpr float kCardW = 192;
+constexpr float kCardH = 108;
+constexpr float kCardStep = 202;
+
+float cardX(std::size_t k) { return kCardStripX + kCardStep * float(k); }
+
+} // namespace
+
+void App::drawCardFaces(const std::vector<int>& cards)
 {
-    const float x = 38.0f + 202.0f * float(slot);
-    const Rect card{x, 538, 192, 108};
-    const bool selected = index == showroom_.selected;
-    fillRect(card, selected ? kCardFillSelected : kCardFill);
-    if (selected) {
-        outlineRect(card, 3, kWhite);
-        fillTriangle(Vec2{x, 538}, Vec2{x, 556}, Vec2{x + 24, 538}, kAccent);
-        fillRect(Rect{x, 644, 192, 3}, kAccent);
-    } else {
-        outlineRect(card, 1, kCardOutline);
+    const int active = catalogueIndexOf(activeBuild_);
+    // In passes (frames, cars, words): one texture change per car rather
+    // than several per card.
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const Rect card{cardX(k), kCardStripY, kCardW, kCardH};
+        const bool selected = cards[k] == showroom_.selected;
+        fillRect(card, selected ? kCardFillSelected : kCardFill);
+        if (selected) {
+            outlineRect(card, 3, kWhite);
+            fillTriangle(Vec2{card.x, 538}, Vec2{card.x, 556}, Vec2{card.x + 24, 538}, kAccent);
+        } else {
+            outlineRect(card, 1, kCardOutline);
+        }
     }
-
-    // Composed once into the shared cache; only the wheels are drawn live.
-    const ShowroomPreview& preview = showroomPreview(index);
-    const VehicleBuild& b = preview.build;
-    const DrivetrainSpec& s = preview.spec;
-    drawCar(b.car, b.rim, x + 26, 562, 0.64f, 0.0, true, s.tyre_index, s.body_drop_px, s.exhaust_index, -1.0, &b,
-            nullptr, true, true);
-
-    const std::string name(vehicleRecord(index).name);
-    uiText(name, x + 8, 545, fittedTextSize(name, 14, 10, 176, 9), kWhite);
-    // Power with the build's boost, as the customization screen shows it.
-    uiText(horsepower(s.peak_hp_boost), x + 8, 626, 12, kAccent);
-    if (inventory_.owns(index)) {
-        const bool active = index == catalogueIndexOf(activeBuild_);
-        uiText(active ? "ACTIVE" : "GARAGE", x + 133, 626, 10, active ? kOrange : kSecondaryText);
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const ShowroomPreview& preview = showroomPreview(cards[k]);
+        const VehicleBuild& b = preview.build;
+        const DrivetrainSpec& s = preview.spec;
+        drawCar(b.car, b.rim, cardX(k) + 26, 562, 0.64f, 0.0, true, s.tyre_index, s.body_drop_px, s.exhaust_index,
+                -1.0, &b, nullptr, true, true);
     }
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const int index = cards[k];
+        const float x = cardX(k);
+        const std::string name(vehicleRecord(index).name);
+        uiText(name, x + 8, 545, fittedTextSize(name, 14, 10, 176, 9), kWhite);
+        // Power with the build's boost, as the customization screen shows it.
+        uiText(horsepower(showroomPreview(index).spec.peak_hp_boost), x + 8, 626, 12, kAccent);
+        if (inventory_.owns(index))
+            uiText(index == active ? "ACTIVE" : "GARAGE", x + 133, 626, 10, index == active ? kOrange : kSecondaryText);
+    }
+}
 
-    if (sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_)) {
-        showroom_.selected = index;
-        showroom_.search_focus = false;
-        playSound(37, 0.4);
+void App::drawShowroomCards(const std::vector<int>& cards)
+{
+    // Each card is an opaque picture that changes only with the page, the
+    // selection, the garage or a build: drawn once, then copied every frame
+    // in one batch. The previews come first: reading them may say that a
+    // car file is damaged, and it renews the generation the key holds.
+    for (const int index : cards) showroomPreview(index);
+    std::vector<int> key{showroom_.selected, catalogueIndexOf(activeBuild_), showroomPreviewGeneration_};
+    key.insert(key.end(), cards.begin(), cards.end());
+    key.push_back(-1);
+    key.insert(key.end(), inventory_.cars.begin(), inventory_.cars.end());
+    const Rect strip{kCardStripX, kCardStripY, cardX(kShowroomCardsPerPage - 1) + kCardW - kCardStripX, kCardH};
+    if (refreshLayer(showroomCards_, strip, std::move(key), kCardFill, [&] { drawCardFaces(cards); })) {
+        for (std::size_t k = 0; k < cards.size(); ++k) drawLayer(showroomCards_, Rect{cardX(k), kCardStripY, kCardW, kCardH});
+    }
+    for (std::size_t k = 0; k < cards.size(); ++k)
+        if (cards[k] == showroom_.selected) fillRect(Rect{cardX(k), 644, 192, 3}, kAccent);
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        if (sceneInputEnabled_ && input().mousePressed() &&
+            inside(Rect{cardX(k), kCardStripY, kCardW, kCardH}, layoutMouse_)) {
+            showroom_.selected = cards[k];
+            showroom_.search_focus = false;
+            playSound(37, 0.4);
+        }
     }
 }
 
@@ -332,12 +371,31 @@ void App::drawShowroomDetail(int index)
     const DrivetrainSpec& s = preview.spec;
     char text[64];
 
-    uiText(showroom_.garage_view ? "GARAGE" : "SHOWROOM", 44, 130, 104, withAlpha(kAccent, 0.13f));
-    drawCarFitted(preview.build, s, CarBox{475, 465, 842, 300, 4.4f});
+    // The watermark and the car over the backdrop, kept as one picture: only
+    // the backdrop lies under them (the bands and the panel are clear of it).
+    // Down to y 476: the shadow reaches 2.25 × scale below the box's floor.
+    const Rect region{44, 130, 856, 346};
+    const auto paint = [&](bool backdrop) {
+        if (backdrop) drawSprite(menuBackdropSprite(activeBuild_.content_source), windowInLayout_, kWhite, 0);
+        uiText(showroom_.garage_view ? "GARAGE" : "SHOWROOM", 44, 130, 104, withAlpha(kAccent, 0.13f));
+        drawCarFitted(preview.build, s, CarBox{475, 465, 842, 300, 4.4f});
+    };
+    const std::vector<int> key{index,
+                               showroomPreviewGeneration_,
+                               showroom_.garage_view,
+                               activeBuild_.content_source,
+                               int(std::lround(windowInLayout_.x * 16)),
+                               int(std::lround(windowInLayout_.y * 16)),
+                               int(std::lround(windowInLayout_.width * 16)),
+                               int(std::lround(windowInLayout_.height * 16))};
+    if (refreshLayer(showroomDetail_, region, key, kDarkInk, [&] { paint(true); })) drawLayer(showroomDetail_, region);
+    else paint(false);
 
-    // Fact panel.
+    // Fact panel: its fills first, then its words, in two batches.
     fillRect(Rect{956, 84, 292, 403}, kFactPanelFill);
     fillRect(Rect{956, 84, 292, 4}, kAccent);
+    fillRect(Rect{973, 207, 257, 26}, kEngineBoxFill);
+    drawLine(Vec2{973, 370}, Vec2{1230, 370}, 1, kSeparator);
     const auto [first, second] = splitShowroomName(row.name);
     if (second.empty()) {
         uiText(first, 973, 110, 19, kWhite);
@@ -352,7 +410,6 @@ void App::drawShowroomDetail(int index)
     const PartRecord* engine = partById(preview.build.partIn(PartSlot::Engine));
     const PartRecord* classed = engine ? engine : partById(row.origin_engine_id);
     const int level = classed ? std::clamp(partLevel(*classed), 0, kPartLevelCount - 1) : 0;
-    fillRect(Rect{973, 207, 257, 26}, kEngineBoxFill);
     uiText("MOTEUR", 981, 215, 12, kSecondaryText);
     uiText(std::string(levelName(level)), 1091, 214, 13, kLevelColours[std::size_t(level)]);
 
@@ -371,7 +428,6 @@ void App::drawShowroomDetail(int index)
         uiText(facts[i].first, 973, y, 13, kSecondaryText);
         uiText(facts[i].second, 1230 - uiTextWidth(facts[i].second, 16), y - 2, 16, kWhite);
     }
-    drawLine(Vec2{973, 370}, Vec2{1230, 370}, 1, kSeparator);
     uiText("MOTEUR ÉQUIPÉ", 973, 384, 12, kSecondaryText);
     const std::string engineName = engine ? std::string(engine->name) : std::string("Moteur d'origine");
     uiText(engineName, 973, 407, fittedTextSize(engineName, 15, 10, 255, 9), kWhite);

@@ -104,6 +104,23 @@ TEST_F(ShowroomDisplay, CatalogueViewDrawsCardsTheLargeCarAndItsFacts)
     EXPECT_TRUE(near(catalogue.pixel(1100, 85), kAccent, 10));
     EXPECT_GT(countNear(catalogue, Rect{973, 455, 200, 14}, kOrange, 40), 20);
 
+    // The cards and the large car are kept as pictures: they follow a new
+    // selection and a car added to the garage.
+    const int next = app->showroomList()[std::size_t(showroomPositionOf(app->showroomList(), 2) + 1)];
+    app->showroom().selected = next;
+    app->showroom().page = showroomPositionOf(app->showroomList(), next) / kShowroomCardsPerPage;
+    app->addCarToGarage(next);
+    const Image moved = shot("showroom-next.png");
+    const int m = showroomPositionOf(app->showroomList(), next) % kShowroomCardsPerPage;
+    const float nx = 38.0f + 202.0f * float(m);
+    EXPECT_TRUE(near(moved.pixel(int(nx) + 4, 541), kAccent, 10));
+    if (m != k) {
+        EXPECT_FALSE(near(moved.pixel(int(x) + 4, 541), kAccent, 10));
+    }
+    EXPECT_GT(countNear(moved, Rect{nx + 133, 626, 50, 12}, kSecondaryText, 40), 10);  // "GARAGE"
+    EXPECT_GT(countNear(moved, Rect{973, 455, 200, 14}, kAccent, 40), 20);            // "DANS VOTRE GARAGE"
+    EXPECT_GT(differing(catalogue, moved, Rect{100, 250, 750, 215}), 1000);
+
     // Without a car to show, the car area and the cards are empty.
     app->showroom().search = "zzqx introuvable";
     const Image empty = shot("showroom-empty.png");
@@ -143,6 +160,16 @@ TEST_F(ShowroomDisplay, GarageBayPagesAndThePowerBench)
     // The selected first item's white box and accent bar.
     EXPECT_TRUE(near(bay.pixel(45, 600 - 4 * 48 + 4), kWhite, 10));
     EXPECT_TRUE(near(bay.pixel(34, 600 - 4 * 48 + 4), kAccent, 10));
+
+    // Ten items scrolled to the last, the engine running, a message.
+    app->garageMenu() = GarageMenuState{3, 9, false, {{0, 0}, {1, 0}, {2, 1}}};
+    app->startGarageEngine();
+    app->statusLine().set("PHARES ALLUMÉS");
+    const Image elements = shot("garage-page3.png");
+    EXPECT_GT(countNear(elements, Rect{858, 677, 250, 16}, kAccent, 40), 30);  // "G : COUPER | ... RPM"
+    EXPECT_GT(countNear(elements, Rect{42, 643, 150, 16}, kOrange, 40), 30);
+    app->stopGarageEngine();
+    app->statusLine().clear();
 
     app->garageMenu() = GarageMenuState{8, 7, false, {{0, 1}, {7, 1}}};
     const Image parts = shot("garage-page8.png");
