@@ -36,6 +36,8 @@ void App::releaseResources()
     // flushed and released before the pages they were composed from.
     releaseRenderCache(renderCache_, renderer_.get());
     renderTarget_ = RenderTarget();
+    showroomCards_ = CachedLayer();
+    showroomDetail_ = CachedLayer();
     textures_.clear();
     font_ = Font();
     renderer_.reset();

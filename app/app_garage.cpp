@@ -231,6 +231,10 @@ VehicleBuild App::previewBuildOf(int catalogueIndex)
         } else {
             statusLine_.set(error);
         }
+    } else if (inventory_.owns(catalogueIndex)) {
+        // An owned car always has its file; one that went missing is shown
+        // as it left the factory, and the player is told.
+        statusLine_.set("Sauvegarde de cette voiture introuvable : préparation d'usine affichée.");
     }
     return build;
 }

@@ -23,20 +23,6 @@ void App::placeholderScene(Screen screen)
     }
 }
 
-// ---- Showroom and garage (stand-ins) ----------------------------------------
-
-void App::showroomScene() { placeholderScene(Screen::Showroom); }
-
-void App::showroomUpdate() {}
-
-void App::garageScene() { placeholderScene(Screen::Garage); }
-
-void App::garageUpdate() {}
-
-void App::garageActivate() {}
-
-void App::powerBenchPopup() {}
-
 // ---- Customization (stand-ins) ----------------------------------------------
 
 void App::customizationScene() { placeholderScene(screen_); }
