@@ -23,6 +23,11 @@ CarPlacement fitCarInBox(const WheelGeometry& g, Rect b, double h, const CarBox&
                         float(scale)};
 }
 
+Rect bodyBorderInCar(const SpriteRecord& body)
+{
+    return Rect{float(body.dx + kBodyInCarX), float(body.dy + kBodyInCarY), float(body.w), float(body.h)};
+}
+
 void App::drawCarFitted(const VehicleBuild& build, const DrivetrainSpec& spec, const CarBox& box)
 {
     if (!renderer_) return;

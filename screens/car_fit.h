@@ -5,6 +5,7 @@
 
 namespace korvane {
 
+struct SpriteRecord;
 struct WheelGeometry;
 
 struct CarBox {
@@ -26,5 +27,9 @@ struct CarPlacement {
 // bw, bh), lowered by the height offset; it is scaled to fit the box (never
 // above max_scale), centred on centre_x and standing on bottom_y.
 CarPlacement fitCarInBox(const WheelGeometry& wheels, Rect alphaBorder, double heightOffset, const CarBox& box);
+
+// A bare body sprite's extent as an alpha border in car-canvas pixels, for
+// lists that draw many cars and fit them without composing each one.
+Rect bodyBorderInCar(const SpriteRecord& body);
 
 } // namespace korvane
