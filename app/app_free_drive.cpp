@@ -166,7 +166,8 @@ void App::garageEngineControls(double dt)
         if (garageEngine_.running) stopGarageEngine();
         return;
     }
-    const bool mayRun = !settingsOverlayOpen_ && !confirmationPending_ && !popups_.power_bench;
+    // The volume page keeps the engine revving, so volume changes can be heard.
+    const bool mayRun = (!settingsOverlayOpen_ || volumePageOpen_) && !confirmationPending_ && !popups_.power_bench;
     if (!garageEngine_.running || !mayRun || !(std::isfinite(dt) && dt > 0)) return;
     const bool throttle = input().keyDown(Key::Z) && !popups_.sound && !customization_.picker_open;
     garageEngine_.timer += dt;

@@ -119,8 +119,4 @@ void App::confirmScene()
     if (button(Rect{650, 380, 210, 50}, "ANNULER", false)) deferred_.place([this] { revertDisplayChange(); });
 }
 
-// ---- Sound (stand-ins) --------------------------------------------------------
-
-void App::soundPopup() {}
-
 } // namespace korvane
