@@ -27,7 +27,7 @@ void App::audioControls(double dt)
                      v.volume_interface, v.volume_music});
 
     const bool freeDrive = screen_ == Screen::FreeDrive;
-    if (freeDrive && !freeDrivePaused_ && !settingsOverlayOpen_ && !confirmationPending_ && input().plainPressed(Key::H))
+    if (freeDrive && !freeDrivePaused_ && !settingsOverlayOpen_ && !confirmationPending_ && input().keyPressed(Key::H))
         playSound(kSoundHorn, 0.5);
 
     EngineAudioInput in;

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -84,19 +85,28 @@ void buildTree(const fs::path& root)
     test::writeSound((root / kMenuMusicGarage).string(), test::tone(330, musicFrames, 2, 44100, 0.3), 2, 44100);
 }
 
+// The tree takes seconds to encode: it is built once per build folder (each
+// test runs in its own process) and copied by every test. A tree is built
+// aside and renamed into place, so two tests starting together never see a
+// half-built one.
+// Change the version when buildTree changes.
+fs::path sharedTree()
+{
+    const fs::path build(KORVANE_BUILD_DIR);
+    const fs::path tree = build / "audio-check-fixture-v1";
+    if (fs::is_directory(tree)) return tree;
+    const fs::path scratch = build / ("audio-check-fixture-" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    buildTree(scratch);
+    fs::rename(scratch, tree, ec);
+    if (ec) fs::remove_all(scratch, ec);  // another test placed its tree first
+    return tree;
+}
+
 class AudioCheck : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        base_ = new TempDir;
-        buildTree(base_->path() / "assets");
-    }
-    static void TearDownTestSuite()
-    {
-        delete base_;
-        base_ = nullptr;
-    }
-    void SetUp() override { fs::copy(base_->path() / "assets", assets(), fs::copy_options::recursive); }
+    void SetUp() override { fs::copy(sharedTree(), assets(), fs::copy_options::recursive); }
     fs::path assets() const { return dir_.path() / "assets"; }
     fs::path reports() const { return dir_.path() / "reports"; }
     // The message of the check's failure, "" when it passes.
@@ -117,10 +127,8 @@ protected:
         return line;
     }
 
-    static TempDir* base_;
     TempDir dir_;
 };
-TempDir* AudioCheck::base_ = nullptr;
 
 TEST_F(AudioCheck, ReportsOfAConformingTree)
 {
