@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace korvane {
 namespace {
@@ -106,6 +108,52 @@ TEST(EngineSweep, PackLoopsAgreeOnThePitch)
         EXPECT_NEAR(test::fundamental(mono, at, 8192, 44100, 20, 300), rpm / 30, 2.5) << rpm;
     }
     EXPECT_EQ(rig.mixer.failures(), 0);
+}
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+
+// With KORVANE_AUDIO_REVIEW_ASSETS pointing at a generated asset folder: one
+// sweep per engine pack (an engine id that uses it) and per sample profile,
+// through the mixer, as spectrograms in build/audio-review/ to look at.
+TEST(EngineSweep, GeneratedSoundsForReview)
+{
+    const char* root = std::getenv("KORVANE_AUDIO_REVIEW_ASSETS");
+    if (!root) GTEST_SKIP() << "set KORVANE_AUDIO_REVIEW_ASSETS to a generated asset folder";
+    auto render = [&](const VehicleBuild& build, const std::string& name) {
+        double now = 0;
+        AudioMixer mixer([] { return std::make_unique<test::ManualOutput>(); }, [&now] { return now; });
+        mixer.start(root);
+        DrivetrainSpec spec;
+        std::vector<float> out;
+        for (int f = 0; f < 480; ++f) {
+            // Up through the range on load, then a lift: off load falling.
+            const bool on = f < 360;
+            const double rpm = on ? 1000 + 6500 * f / 359.0 : 7500 - 5000 * (f - 360) / 119.0;
+            now += 1.0 / 60;
+            EngineAudioInput in = test::engineInput(build, spec, rpm, on);
+            mixer.updateEngine(in);
+            std::vector<float> chunk(735 * 2);
+            mixer.engine().render(chunk.data(), 735);
+            out.insert(out.end(), chunk.begin(), chunk.end());
+        }
+        EXPECT_EQ(mixer.failures(), 0) << name;
+        saveReview(leftChannel(out), ("generated-" + name + ".png").c_str());
+    };
+    std::set<const EnginePack*> done;
+    for (const EnginePackRow& row : enginePackTable()) {
+        if (!done.insert(row.pack).second) continue;
+        VehicleBuild build;
+        build.partIn(PartSlot::Engine) = row.engine_id;
+        render(build, std::string(row.pack->folder));
+    }
+    for (int profile : {0, 3, 4, 5, 6, 8, 9, 10}) {
+        VehicleBuild build = test::sampleBuild(profile, profile);
+        render(build, "sample-profile-" + std::to_string(profile + 1));
+    }
 }
 
 } // namespace
