@@ -75,9 +75,9 @@ bool Stream::begin(std::unique_ptr<AudioDecoder> decoder)
     if (!engine_ || !decoder || decoder->frames() <= 0) return false;
     buffer_ = std::make_shared<PcmBuffer>(decoder->channels(), decoder->sampleRate(), decoder->frames());
     decoder_ = std::move(decoder);
-    // Half a second to start with, so the voice has enough to play even if
-    // the next frame comes late.
-    decode(std::min<long long>(buffer_->frames, buffer_->sample_rate / 2));
+    // A second to start with, so the voice has enough to play even if the
+    // next frames come late (a busy machine can stall the game for a while).
+    decode(std::min<long long>(buffer_->frames, buffer_->sample_rate));
     if (buffer_->ready.load(std::memory_order_relaxed) <= 0) {
         unload();
         return false;
@@ -120,7 +120,7 @@ void Stream::feed()
     if (!decoder_ || !buffer_) return;
     const long long ready = buffer_->ready.load(std::memory_order_relaxed);
     const long long position = engine_ ? engine_->framesPlayed(voice_) : 0;
-    const long long ahead = position + 2LL * buffer_->sample_rate;
+    const long long ahead = position + 3LL * buffer_->sample_rate;
     // At least a slice per frame so the whole sound is soon in memory, at most
     // a bounded one so a frame never stalls on decoding.
     const long long target = std::min(std::max(ready + 8192, ahead), ready + 65536);
