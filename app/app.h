@@ -3,6 +3,8 @@
 // opens the window, runs the frame loop and releases everything at the end.
 #include "app/app_frame.h"
 #include "app/launch_options.h"
+#include "audio/audio_mixer.h"
+#include "audio/sdl_audio_device.h"
 #include "platform/font.h"
 #include "platform/os_image.h"
 #include "platform/renderer.h"
@@ -367,6 +369,12 @@ public:
     // The engine-sound pop-up, drawn over the garage and customization
     // screens while open.
     void soundPopup();
+    // The mixer: one-shots, engine sound, menu music; not ready without a
+    // device or with --no-audio.
+    AudioMixer& audio() { return audio_; }
+    const AudioMixer& audio() const { return audio_; }
+    // Menu-music context code of the current screen (-1 on free drive).
+    int musicContext() const;
 
     // ---- Smoke test ----------------------------------------------------------
     // The inspection board of a smoke frame over the screen (none outside
@@ -525,6 +533,12 @@ private:
     VehicleBuild suspensionCopy_;  // shared by the suspension and posture screens
 
     // ---- Sound state ----
+    // Controls step 14: volume categories, horn, engine-sound feed, music.
+    void audioControls(double dt);
+    // One "<  value  >" row of the sound pop-up over a profile field of the build.
+    void profileRow(const char* label, float y, std::int32_t& field, int maximum);
+    AudioMixer audio_{sdlAudioOutputFactory()};
+    double soundDemoClock_ = 0;  // seconds into the pop-up's engine demo
 
     // ---- Smoke test state ----
     bool smokePass_ = true;

@@ -26,11 +26,12 @@ void App::startGarageEngine()
     garageEngine_ = GarageEngineState{};
     garageEngine_.running = true;
     garageEngine_.rpm = drivetrain_.idle_rpm;
+    audio_.startEngine(activeBuild_, settings_.sound);
 }
 
 void App::stopGarageEngine(bool ignitionOffSound)
 {
-    (void)ignitionOffSound;  // the mixer's stop call goes here
+    audio_.stopEngine(ignitionOffSound);
     garageEngine_ = GarageEngineState{};
 }
 

@@ -44,8 +44,5 @@ void App::openCosmeticSlot(int slot)
     customization_.slot = slot;
 }
 
-// ---- Sound (stand-ins) --------------------------------------------------------
-
-void App::soundPopup() {}
 
 } // namespace korvane
