@@ -3,12 +3,16 @@
 // opens the window, runs the frame loop and releases everything at the end.
 #include "app/app_frame.h"
 #include "app/launch_options.h"
+#include "audio/audio_mixer.h"
+#include "audio/sdl_audio_device.h"
 #include "platform/font.h"
 #include "platform/os_image.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "render/render_cache_gl.h"
 #include "render/sprite_tables.h"
+#include "screens/car_fit.h"
+#include "screens/showroom_list.h"
 #include "sim/effects.h"
 #include "sim/free_drive.h"
 #include "storage/garage_inventory.h"
@@ -91,6 +95,7 @@ struct ShowroomState {
     bool garage_view = false;
     int pending_removal = -1;
     int category_filter = -1;  // -1: every category
+    int sort = 0;              // ShowroomSort
     int page = 0;
     int selected = -1;  // catalogue index, -1: none
     std::string search;
@@ -136,6 +141,16 @@ struct PopupState {
     bool sound = false;
     double sound_closing_time = 0.0;
     int sound_choice = -1;
+};
+
+// A still part of a screen kept as an opaque picture (see layer_cache.cpp).
+struct CachedLayer {
+    RenderTarget target;
+    std::vector<int> key;  // what the picture shows
+    float zoom = 1;        // layout zoom and offset it was drawn with
+    Vec2 offset;
+    int x0 = 0;  // its top-left pixel in the frame
+    int y0 = 0;
 };
 
 inline constexpr std::size_t kMaxConfigurationNameBytes = 40;
@@ -292,6 +307,17 @@ public:
     void stopGarageEngine(bool ignitionOffSound = false);
     // Drawn over the garage and customization screens while open.
     void powerBenchPopup();
+    // The showroom's list for its current view, filter, sort and search.
+    const std::vector<int>& showroomList();
+    // Tab: the other view, unfiltered, its first car selected.
+    void switchShowroomView(bool garageView);
+    // A car as large as the box allows (scale at most box.max_scale), from
+    // the single car texture's alpha border and the wheels.
+    void drawCarFitted(const VehicleBuild& build, const DrivetrainSpec& spec, const CarBox& box);
+    // The first of largest, largest - 1, ... smallest whose UI-font width fits
+    // maxWidth, else fallback.
+    float fittedTextSize(const std::string& text, float largest, float smallest, float maxWidth,
+                         float fallback) const;
 
     // ---- Customization ----------------------------------------------------
     void customizationScene();
@@ -345,6 +371,12 @@ public:
     // The engine-sound pop-up, drawn over the garage and customization
     // screens while open.
     void soundPopup();
+    // The mixer: one-shots, engine sound, menu music; not ready without a
+    // device or with --no-audio.
+    AudioMixer& audio() { return audio_; }
+    const AudioMixer& audio() const { return audio_; }
+    // Menu-music context code of the current screen (-1 on free drive).
+    int musicContext() const;
 
     // ---- Smoke test ----------------------------------------------------------
     // The inspection board of a smoke frame over the screen (none outside
@@ -468,6 +500,38 @@ private:
     bool quit_ = false;
 
     // ---- Showroom and garage state ----
+    struct ShowroomPreview {
+        VehicleBuild build;
+        DrivetrainSpec spec;
+    };
+    // Preview builds and figures per catalogue row, kept until the garage or
+    // the active car changes: the showroom reads car files only once.
+    const ShowroomPreview& showroomPreview(int index);
+    // The selection upkeep of every frame.
+    void keepShowroomSelection();
+    void drawShowroomCards(const std::vector<int>& cards);
+    void drawCardFaces(const std::vector<int>& cards);
+    void drawShowroomDetail(int index);
+    void drawShowroomRemoval();
+    void toggleRollCage();
+    void toggleHeadlights();
+    std::vector<int> showroomList_;
+    ShowroomQuery showroomListQuery_;
+    std::vector<std::int32_t> showroomListOwned_;
+    bool showroomListBuilt_ = false;
+    std::map<int, ShowroomPreview> showroomPreviews_;
+    std::vector<std::int32_t> previewsOwned_;
+    VehicleBuild previewsActive_;
+    // Draws paint into the layer when key (with the region's pixels) differs
+    // from what it holds; false without a renderer.
+    bool refreshLayer(CachedLayer& layer, Rect region, std::vector<int> key, Color clearColour,
+                      const std::function<void()>& paint);
+    // Copies part (layout units, inside the region) of the layer to the frame.
+    void drawLayer(const CachedLayer& layer, Rect part);
+    int showroomPreviewGeneration_ = 0;  // counts the clearings of the previews
+    CachedLayer showroomCards_;          // the page's cards
+    CachedLayer showroomDetail_;         // the backdrop, watermark and car of the detail
+    int garageCosmeticSlot_ = 0;  // F7 reopens the cosmetic slot the menu opened last
 
     // ---- Customization state ----
 
@@ -478,6 +542,12 @@ private:
     VehicleBuild suspensionCopy_;  // shared by the suspension and posture screens
 
     // ---- Sound state ----
+    // Controls step 14: volume categories, horn, engine-sound feed, music.
+    void audioControls(double dt);
+    // One "<  value  >" row of the sound pop-up over a profile field of the build.
+    void profileRow(const char* label, float y, std::int32_t& field, int maximum);
+    AudioMixer audio_{sdlAudioOutputFactory()};
+    double soundDemoClock_ = 0;  // seconds into the pop-up's engine demo
 
     // ---- Smoke test state ----
     bool smokePass_ = true;

@@ -17,7 +17,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kShowroomCarsPerPage = 6;
 constexpr double kPlayerX = 360.0;
 constexpr double kCarScale = 1.25;
 
@@ -66,16 +65,11 @@ void App::openShowroom(bool catalogueView)
     showroom_.search_focus = false;
     showroom_.category_filter = -1;
     showroom_.search.clear();
-    // The active car is selected on its page: its catalogue position in the
-    // catalogue view, its place among the owned cars in the garage view.
+    // The active car is selected on the page where the list shows it (the
+    // first page when the view does not list it).
     const int index = catalogueIndexOf(activeBuild_);
     showroom_.selected = index;
-    int position = index;
-    if (showroom_.garage_view) {
-        const auto it = std::find(inventory_.cars.begin(), inventory_.cars.end(), index);
-        position = it == inventory_.cars.end() ? 0 : int(it - inventory_.cars.begin());
-    }
-    showroom_.page = position / kShowroomCarsPerPage;
+    showroom_.page = std::max(0, showroomPositionOf(showroomList(), index)) / kShowroomCardsPerPage;
     statusLine_.clear();
     screen_ = Screen::Showroom;
 }

@@ -139,6 +139,8 @@ void App::controls(double dt)
         customizationUpdate();
     // 13. The engine revved on the garage and customization screens.
     garageEngineControls(dt);
+    // 14. Volumes, horn, engine sound, menu music.
+    audioControls(dt);
 }
 
 void App::finishFrame()

@@ -88,9 +88,7 @@ double floorMod(double v, double m) { return v - std::floor(v / m) * m; }
 
 void App::playSound(int id, double volume)
 {
-    // The mixer is not part of the game yet: nothing is ready, nothing plays.
-    (void)id;
-    (void)volume;
+    if (audio_.ready() && settings_.sound) audio_.play(id, volume);
 }
 
 bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)

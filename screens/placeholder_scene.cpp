@@ -23,20 +23,6 @@ void App::placeholderScene(Screen screen)
     }
 }
 
-// ---- Showroom and garage (stand-ins) ----------------------------------------
-
-void App::showroomScene() { placeholderScene(Screen::Showroom); }
-
-void App::showroomUpdate() {}
-
-void App::garageScene() { placeholderScene(Screen::Garage); }
-
-void App::garageUpdate() {}
-
-void App::garageActivate() {}
-
-void App::powerBenchPopup() {}
-
 // ---- Customization (stand-ins) ----------------------------------------------
 
 void App::customizationScene() { placeholderScene(screen_); }
@@ -58,8 +44,5 @@ void App::openCosmeticSlot(int slot)
     customization_.slot = slot;
 }
 
-// ---- Sound (stand-ins) --------------------------------------------------------
-
-void App::soundPopup() {}
 
 } // namespace korvane

@@ -94,8 +94,10 @@ void App::savedConfigurationsScene()
         outlineRect(card, 1, selected ? kGreen : kGreyBlue);
         const DrivetrainSpec spec = deriveDrivetrain(c.build);
         // The composed car on the right of its card, wheels near the bottom edge.
-        const CarPlacement car = fitCar(bodySprite(c.build.content_source, c.build.car),
-                                        wheelGeometry(c.build.content_source, c.build.car), 140, 70, 0.8f, x + 480, y + 84);
+        const CarPlacement car =
+            fitCarInBox(wheelGeometry(c.build.content_source, c.build.car),
+                        bodyBorderInCar(bodySprite(c.build.content_source, c.build.car)), spec.body_drop_px,
+                        CarBox{x + 480, y + 84, 140, 70, 0.8f});
         drawCar(c.build.car, c.build.rim, car.x, car.y, car.scale, 0.0, false, spec.tyre_index, spec.body_drop_px,
                 spec.exhaust_index, -1.0, &c.build, nullptr, true, true);
         const std::string name =

@@ -172,10 +172,7 @@ void App::postureScene()
     // 1. The garage bay with the copy standing at the height being edited.
     const DrivetrainSpec spec = deriveDrivetrain(copy);
     uiText("POSTURE", 48, 125, 92, Color{255, 255, 255, 43});
-    const CarPlacement bay = fitCar(bodySprite(copy.content_source, copy.car),
-                                    wheelGeometry(copy.content_source, copy.car), 790, 330, 4.7f, 840, 551);
-    drawCar(copy.car, copy.rim, bay.x, bay.y, bay.scale, 0.0, true, spec.tyre_index, spec.body_drop_px,
-            spec.exhaust_index, -1.0, &copy, nullptr, false, true);
+    drawCarFitted(copy, spec, CarBox{840, 551, 790, 330, 4.7f});
 
     // 2, 3. Where the player is, and the three rows.
     pixelText("STYLE / CARROSSERIE / POSTURE", 42, 32, 20, kWhite);

@@ -54,25 +54,4 @@ double wheelieTuneAt(float mouseX)
     return std::round(std::min(a, 1.0) * 100.0) / 100.0;
 }
 
-CarPlacement fitCar(const SpriteRecord& body, const WheelGeometry& wheels, float width, float height,
-                    float maxScale, float centreX, float groundY)
-{
-    // Body-canvas units; the drawing origin is the body canvas's top-left.
-    float left = 0, right = float(body.canvasW), top = 0, bottom = float(body.canvasH);
-    if (hasSprite(body)) {
-        left = float(body.dx);
-        right = float(body.dx + body.w);
-        top = float(body.dy);
-        bottom = float(body.dy + body.h);
-    }
-    bottom = std::max(bottom, wheels.wheel_centre_y + wheels.wheel_radius);
-    const float w = std::max(right - left, 1.0f);
-    const float h = std::max(bottom - top, 1.0f);
-    CarPlacement p;
-    p.scale = std::min({width / w, height / h, maxScale});
-    p.x = centreX - (left + w / 2) * p.scale;
-    p.y = groundY - bottom * p.scale;
-    return p;
-}
-
 } // namespace korvane

@@ -40,17 +40,4 @@ float balanceMarkerX(double frontBias);
 // rounded to the hundredth (halves away from zero).
 double wheelieTuneAt(float mouseX);
 
-// A car drawn as large as fits width × height (never above maxScale),
-// centred on centreX with its lowest point on groundY: the arguments
-// App::drawCar takes for x, y and scale. The car's extent is its body art
-// down to the bottom of its wheels (the whole body canvas while no art is
-// loaded).
-struct CarPlacement {
-    float x = 0;
-    float y = 0;
-    float scale = 1;
-};
-CarPlacement fitCar(const SpriteRecord& body, const WheelGeometry& wheels, float width, float height,
-                    float maxScale, float centreX, float groundY);
-
 } // namespace korvane

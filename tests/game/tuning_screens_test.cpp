@@ -224,13 +224,4 @@ TEST(TuningModel, GearSpeedAndCarFit)
     EXPECT_DOUBLE_EQ(gearRatioBounds(kDefaultGearRatios, 9).lower, 0.3);
     EXPECT_DOUBLE_EQ(wheelieTuneAt(30), 0.0);
     EXPECT_DOUBLE_EQ(wheelieTuneAt(2000), 1.0);
-    // A body 160 × 58 at (32, 5) of its canvas on wheels reaching 70.5.
-    const WheelGeometry& g = wheelGeometry(0, 0);
-    SpriteRecord body{2000, 0, 0, 160, 58, 32, 5, 220, 70};
-    CarPlacement p = fitCar(body, g, 790, 330, 4.7f, 840, 551);
-    EXPECT_FLOAT_EQ(p.scale, 4.7f);  // the cap binds
-    EXPECT_NEAR(p.x + (32 + 80) * p.scale, 840, 1e-3);
-    EXPECT_NEAR(p.y + (g.wheel_centre_y + g.wheel_radius) * p.scale, 551, 1e-3);
-    p = fitCar(body, g, 320, 330, 4.7f, 840, 551);
-    EXPECT_FLOAT_EQ(p.scale, 2.0f);  // the width binds
 }
