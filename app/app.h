@@ -444,6 +444,8 @@ private:
     // ---- Toolkit, menu and free drive (private part) ----
     void drivingControls(double dt);
     void garageEngineControls(double dt);
+    // One step of the garage engine's revs (it must be running).
+    void stepGarageEngine(bool throttle, double dt);
 
     Screen screen_ = Screen::Menu;
     LaunchOptions options_;
@@ -560,6 +562,22 @@ private:
     void smokeStartRows(long long frame);
     void smokeRoadRows(long long frame);
     void smokePhysicsRows(long long frame);
+    void smokeGarageRows(long long frame);
+    // Rows that read the customization lists (app/smoke_script_lists.cpp).
+    void smokePcEngineSearch();
+    void smokePcTurboSearch();
+    void smokeCatalogueEngines();
+    void smokeFuelGroup();
+    // The customization picker on a part group (channel -1: its default)
+    // with a search typed into it.
+    void smokeOpenPartList(int group, int channel, const std::string& search);
+    int smokeLastComposedModel() const;
+    void smokeRevGarageEngine(double seconds);
+    void smokeSelectShowroomRow(int index);
+    // The garage := these catalogue rows, each with a factory build file.
+    void smokeWriteInventory(const std::vector<int>& rows);
+    SettingsRecord smokeSettingsBeforeVolumes_;
+    VehicleBuild smokeActiveBeforeShowroom_;
     void smokeBurnout(int tyre);
     // Steps several rows share: files read back through the game's own
     // readers, a display change requested as the settings layer does.

@@ -170,6 +170,11 @@ void App::garageEngineControls(double dt)
     if (!garageEngine_.running || !mayRun || !(std::isfinite(dt) && dt > 0)) return;
     const bool throttle =
         input().keyDown(Key::Z) && (volumePreview || (!popups_.sound && !customization_.picker_open));
+    stepGarageEngine(throttle, dt);
+}
+
+void App::stepGarageEngine(bool throttle, double dt)
+{
     garageEngine_.timer += dt;
     const double idle = drivetrain_.idle_rpm;
     const double redline = std::max(drivetrain_.redline_rpm, idle);

@@ -3,34 +3,24 @@
 #include "app/app.h"
 #include "app/state_dump.h"
 
+#include "screens/garage_menu.h"
 #include "vehicle/vehicle_catalogue.h"
 
 namespace korvane {
-
-namespace {
-
-// Until the mixer records it, the label follows the music context of the
-// screen the frame passes: free drive silent, menu and catalogue "MENU",
-// direct customization and the garage view "GARAGE", the rest the workshop.
-int musicLabelCode(Screen screen, bool garageView)
-{
-    switch (screen) {
-    case Screen::FreeDrive: return 0;
-    case Screen::Menu: return 1;
-    case Screen::CustomizationDirect: return 2;
-    case Screen::Showroom: return garageView ? 2 : 1;
-    default: return 3;
-    }
-}
-
-} // namespace
 
 StateDump App::stateDump()
 {
     StateDump d;
     const bool customizationScreen = screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect;
 
-    d.menu_music_context = menuMusicLabelText(musicLabelCode(screen_, showroom_.garage_view));
+    // The mixer records the label even when it is not ready (the smoke test
+    // opens no audio device), so the dump follows the screen there too.
+    d.menu_music_context = audio_.menuMusicContextLabel();
+    d.menu_music_gain = audio_.menuMusicGain();
+    d.menu_music_dry = audio_.menuMusicDry();
+    d.menu_music_garage = audio_.menuMusicGarage();
+    d.menu_music_starts = audio_.menuMusicStarts();
+    d.menu_music_seconds = audio_.menuMusicSeconds();
 
     d.vehicle_allows_wheelie = drivetrain_.allow_wheelie;
     d.profile_wheelie_tune = activeBuild_.wheelie_tune;
@@ -56,6 +46,7 @@ StateDump App::stateDump()
     d.rides_page = garageMenu_.page;
     d.rides_selection = garageMenu_.selection;
     d.rides_depth = static_cast<int>(garageMenu_.stack.size());
+    d.entry_count = static_cast<int>(garageMenuPage(garageMenu_.page).size());
     d.editor_from_rides = customization_.opened_from_garage;
     d.inventory_open = customization_.parts_inventory_open;
     d.custom_group = customization_.group;

@@ -27,8 +27,9 @@ void App::smokeStep()
     if (frame <= 290) smokeStartRows(frame);
     else if (frame <= 356) smokeRoadRows(frame);
     else if (frame >= 457 && frame <= 532) smokePhysicsRows(frame);
+    else if (frame >= 597 && frame <= 689) smokeGarageRows(frame);
     else if (frame == kSmokeLastFrame) {
-        if (!kScriptComplete) smokeCheck(false, "smoke script is complete (rows from frame 357 to 456 and after frame 532 are not built yet)");
+        if (!kScriptComplete) smokeCheck(false, "smoke script is complete (rows 357 to 456, 533 to 596 and after 689 are not built yet)");
         quit_ = true;
     }
 }

@@ -75,14 +75,4 @@ double roadRpm(const DriveState& state, const DrivetrainSpec& spec)
            kTwoPi;
 }
 
-const char* menuMusicLabelText(int code)
-{
-    switch (code) {
-    case 1: return "MENU";
-    case 2: return "GARAGE";
-    case 3: return "CUSTOMISATION";
-    default: return "SILENCE";
-    }
-}
-
 } // namespace korvane

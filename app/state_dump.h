@@ -80,7 +80,4 @@ std::string stateDumpText(const StateDump& dump);
 // and of first gear below gear 1.
 double roadRpm(const DriveState& state, const DrivetrainSpec& spec);
 
-// "MENU" for 1, "GARAGE" for 2, "CUSTOMISATION" for 3, else "SILENCE".
-const char* menuMusicLabelText(int code);
-
 } // namespace korvane

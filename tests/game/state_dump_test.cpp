@@ -198,6 +198,15 @@ TEST(StateDump, FollowsTheGameState)
              app.setScreen(Screen::Suspension);
          },
          {{"screen", "5"}, {"draft_wheelie_tune", "1"}, {"draft_allows_wheelie", "0"}, {"ride_height_mm", "0"}}},
+        {"garage menu, performance page",
+         [](App& app) {
+             app.setScreen(Screen::Garage);
+             app.garageMenu().stack.push_back({0, 1});
+             app.garageMenu().page = 7;
+             app.garageMenu().selection = 3;
+         },
+         {{"screen", "8"}, {"rides_page", "7"}, {"rides_selection", "3"}, {"rides_depth", "1"}, {"entry_count", "5"},
+          {"menu_music_context", "CUSTOMISATION"}, {"hide_ui", "0"}}},
         {"power bench open",
          [](App& app) { app.popups().power_bench = true; },
          {{"power_popup", "1"}, {"audio_popup", "0"}}},
@@ -209,6 +218,7 @@ TEST(StateDump, FollowsTheGameState)
         options.smokeTest = true;
         App app(std::move(options));
         c.setUp(app);
+        app.stepFrame(0);  // the frame's controls record the music context
         const std::string text = stateDumpText(app.stateDump());
         EXPECT_EQ(linesOf(text).size(), std::size_t(kStateDumpLineCount)) << c.name;
         for (const auto& [key, value] : c.lines) EXPECT_EQ(valueOf(text, key), value) << c.name << ": " << key;
