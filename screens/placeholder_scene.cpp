@@ -37,27 +37,6 @@ void App::garageActivate() {}
 
 void App::powerBenchPopup() {}
 
-// ---- Customization (stand-ins) ----------------------------------------------
-
-void App::customizationScene() { placeholderScene(screen_); }
-
-void App::customizationUpdate() {}
-
-void App::openCustomizationGroup(int group, int slot)
-{
-    openCustomization();
-    customization_.opened_from_garage = true;
-    customization_.group = group;
-    customization_.slot = slot;
-}
-
-void App::openCosmeticSlot(int slot)
-{
-    openCustomization();
-    customization_.opened_from_garage = true;
-    customization_.slot = slot;
-}
-
 // ---- Tuning, saved configurations and the settings layer (stand-ins) ------
 
 void App::transmissionScene() { placeholderScene(Screen::Transmission); }
