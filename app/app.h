@@ -454,6 +454,9 @@ private:
     void drawPickerCard(int id, float x);
     void drawCustomizationPreview(const VehicleBuild& preview, const DrivetrainSpec& spec);
     void drawCustomizationStatistics(const DrivetrainSpec& spec);
+    // text shrunk from size towards minSize until it fits maxWidth, then cut
+    // with "..." when it still does not; size returns the size used.
+    std::string fittedText(const std::string& text, float& size, float minSize, float maxWidth) const;
     // A sprite's source rectangle scaled to fit box, centred in it.
     void drawIconFitted(const SpriteRecord& sprite, Rect box, Color tint);
 

@@ -8,6 +8,7 @@
 #include "render/item_support.h"
 #include "render/sprite_tables.h"
 #include "render/ui_tables.h"
+#include "screens/text_entry.h"
 #include "vehicle/part_catalogue.h"
 #include "vehicle/vehicle_catalogue.h"
 
@@ -89,6 +90,17 @@ PartIconGroup iconGroupOfChannel(int channel)
 }
 
 } // namespace
+
+std::string App::fittedText(const std::string& text, float& size, float minSize, float maxWidth) const
+{
+    while (size > minSize && uiTextWidth(text, size) > maxWidth) size -= 1;
+    if (uiTextWidth(text, size) <= maxWidth) return text;
+    // Still too wide at the smallest size: cut on a character boundary and
+    // mark the cut, so a long name never runs over the next card.
+    std::string cut = text;
+    while (!cut.empty() && uiTextWidth(cut + "...", size) > maxWidth) popUtf8(cut);
+    return cut + "...";
+}
 
 void App::drawIconFitted(const SpriteRecord& sprite, Rect box, Color tint)
 {
@@ -215,7 +227,8 @@ void App::customizationBody()
             const Rect card{x, kCardY, kCardW, kCardH};
             fillRect(card, kCardFill);
             drawIconFitted(groupIconSprite(i), Rect{x + 62, 548, 68, 65}, kWhite);
-            uiText(std::string(partGroupTitle(i, false)), x + 10, 625, 14, kWhite);
+            float size = 14;
+            uiText(fittedText(std::string(partGroupTitle(i, false)), size, 9, 172), x + 10, 625, size, kWhite);
             if (sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_))
                 openCustomizationGroup(i, -1);
         }
@@ -512,13 +525,11 @@ void App::drawPickerCard(int id, float x)
     fillRect(Rect{x, kCardY, kCardW, 3}, strip);
 
     // Name, origin and the fitted marker.
-    const std::string name = entryName(c.list_kind, id);
     float size = 14;
-    while (size > 9 && uiTextWidth(name, size) > 178) size -= 1;
+    const std::string name = fittedText(entryName(c.list_kind, id), size, 9, 178);
     uiText(name, x + 10, 602, size, kWhite);
-    const std::string source = entrySourceLabel(c.list_kind, id);
     size = 10;
-    while (size > 7 && uiTextWidth(source, size) > 100) size -= 1;
+    const std::string source = fittedText(entrySourceLabel(c.list_kind, id), size, 7, 100);
     uiText(source, x + 10, 623, size, kSecondaryText);
     if (renderer_ && isEquippedEntry(activeBuild_, c.list_kind, c.slot, c.channel, c.rim_axle_mode, id))
         renderer_->fillCircle(Vec2{x + 180, 550}, 4, kOrange);
