@@ -36,6 +36,7 @@ void App::releaseResources()
     // flushed and released before the pages they were composed from.
     releaseRenderCache(renderCache_, renderer_.get());
     renderTarget_ = RenderTarget();
+    customizationBackground_.target = RenderTarget();
     textures_.clear();
     font_ = Font();
     renderer_.reset();

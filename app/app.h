@@ -438,6 +438,18 @@ private:
     // ---- Showroom and garage state ----
 
     // ---- Customization state ----
+    // The screen's still layers (backdrop and veil, bands, panel, watermark)
+    // drawn once into a target of the frame's size and reused while the
+    // backdrop, the watermark and the window stay the same.
+    struct CustomizationBackground {
+        RenderTarget target;
+        int source = -1;
+        int backdrop = -1;
+        bool style = false;
+        Rect area{};
+    };
+    CustomizationBackground customizationBackground_;
+    void drawCustomizationBackground(bool style);
     EntryListCache customizationList_;
     PreviewSpecCache customizationPreview_;
     EntryListKey customizationListKey() const;

@@ -249,6 +249,9 @@ void App::drawBackdrop(bool roadScene)
         // The frame shows the backdrop plainly; the window-level copy in the
         // letterbox bars is the tinted, veiled one.
         backdropSource_ = activeBuild_.content_source;
+        // The customization screens cover the whole frame with a backdrop
+        // of their own, laid straight onto the cleared frame.
+        if (screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) return;
         drawSprite(menuBackdropSprite(backdropSource_), windowInLayout_, kWhite, 0);
         return;
     }

@@ -113,6 +113,50 @@ void App::drawIconFitted(const SpriteRecord& sprite, Rect box, Color tint)
                            Rect{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h}, Vec2{}, 0, tint);
 }
 
+void App::drawCustomizationBackground(bool style)
+{
+    if (!renderer_ || !renderTarget_.valid() || !window_) return;
+    Renderer& r = *renderer_;
+    // The frame's own camera: layout units onto the render target.
+    const CanvasTransform canvas =
+        canvasTransform(float(window_->framebufferWidth()), float(window_->framebufferHeight()),
+                        float(renderTarget_.width()), float(renderTarget_.height()));
+    const float zoom = canvas.layoutZoom;
+    const Rect surface{-canvas.layoutOffset.x / zoom, -canvas.layoutOffset.y / zoom, renderTarget_.width() / zoom,
+                       renderTarget_.height() / zoom};
+    CustomizationBackground& b = customizationBackground_;
+    const int source = activeBuild_.content_source;
+    const int backdrop = customization_.backdrop % kBackdropCount;
+    const Rect area = windowInLayout_;
+    const bool sameArea = b.area.x == area.x && b.area.y == area.y && b.area.width == area.width &&
+                          b.area.height == area.height;
+    const bool sameSize =
+        b.target.valid() && b.target.width() == renderTarget_.width() && b.target.height() == renderTarget_.height();
+    if (!sameSize || !sameArea || b.source != source || b.backdrop != backdrop || b.style != style) {
+        if (!sameSize) b.target = RenderTarget(renderTarget_.width(), renderTarget_.height());
+        // Drawn through the same camera onto dark ink, as the frame would be.
+        r.beginTarget(b.target);
+        r.clear(kDarkInk);
+        // The tinted sprite under a dark-ink veil: over dark ink alone, the
+        // sprite at the veil's complement opacity blends to the same pixels
+        // in one pass instead of two.
+        Color tint = kBackdropTint;
+        tint.a = std::uint8_t(255 - std::uint8_t(kBackdropVeil * 255.0f));
+        drawSprite(customizationBackdropSprite(source, backdrop), area, tint, 0);
+        fillRect(Rect{0, 0, 1280, 111}, kHeaderBand);
+        fillRect(Rect{0, 491, 1280, 229}, kLowerBand);
+        uiText(style ? "STYLE" : "PARTS", 38, 180, 125, withAlpha(kAccent, 0.12f));
+        fillRect(Rect{956, 114, 292, 374}, kStatisticsFill);
+        fillRect(Rect{956, 114, 292, 4}, kAccent);
+        r.beginTarget(renderTarget_);
+        b.source = source;
+        b.backdrop = backdrop;
+        b.style = style;
+        b.area = area;
+    }
+    r.drawRenderTarget(b.target, surface, kWhite);
+}
+
 void App::customizationScene()
 {
     // The garage popups are modal: the screen under them takes no clicks.
@@ -142,11 +186,8 @@ void App::customizationBody()
     const auto left = [&] { return screen_ != entered; };
     const bool cosmeticOpen = c.picker_open && c.list_kind == ListKind::CosmeticSlot;
 
-    // 1. Backdrop and bands.
-    drawSprite(customizationBackdropSprite(activeBuild_.content_source, c.backdrop % kBackdropCount), windowInLayout_,
-               kBackdropTint, kBackdropVeil);
-    fillRect(Rect{0, 0, 1280, 111}, kHeaderBand);
-    fillRect(Rect{0, 491, 1280, 229}, kLowerBand);
+    // 1. Backdrop and bands (with the still layers of steps 9 and 13).
+    drawCustomizationBackground(cosmeticOpen);
 
     // 2. Title.
     std::string title = cosmeticOpen ? "PERSONNALISATION / STYLE" : "PERFORMANCE / PIÈCES";
@@ -254,8 +295,8 @@ void App::customizationBody()
         if (button(Rect{198, 668, 144, 36}, "BASE", false)) restoreStockParts();
     }
 
-    // 9. Watermark.
-    uiText(cosmeticOpen ? "STYLE" : "PARTS", 38, 180, 125, withAlpha(kAccent, 0.12f));
+    // 9. The watermark is one of the still layers of step 1: nothing drawn
+    // in steps 2 to 8 reaches its place.
 
     // 10. The car with the highlighted choice fitted.
     const VehicleBuild preview = customizationPreviewBuild();
@@ -303,9 +344,8 @@ void App::drawCustomizationPreview(const VehicleBuild& preview, const Drivetrain
 void App::drawCustomizationStatistics(const DrivetrainSpec& spec)
 {
     const CustomizationState& c = customization_;
-    // 13. Panel, names and the six figures.
-    fillRect(Rect{956, 114, 292, 374}, kStatisticsFill);
-    fillRect(Rect{956, 114, 292, 4}, kAccent);
+    // 13. Panel (its fill and strip are still layers of step 1: nothing
+    // before it reaches the panel), names and the six figures.
     const std::string vehicle(vehicleRecord(catalogueIndexOf(activeBuild_)).name);
     float size = 20;
     while (size > 12 && uiTextWidth(vehicle, size) > 257) size -= 1;

@@ -3,6 +3,7 @@
 // preview that is composed and derived again only when it changes.
 #include "app/app.h"
 #include "display_support.h"
+#include "render/ui_tables.h"
 #include "temp_dir.h"
 #include "vehicle/part_catalogue.h"
 #include "vehicle/vehicle_catalogue.h"
@@ -229,4 +230,37 @@ TEST_F(CustomizationScreen, GroupCardsWithoutAPicker)
     EXPECT_TRUE(app->customization().picker_open);
     EXPECT_EQ(app->customization().group, 2);
     EXPECT_EQ(app->customization().channel, int(PartSlot::Nos));
+}
+
+TEST_F(CustomizationScreen, StillLayersMatchTheBackdropVeilBandsAndPanelDrawnInOrder)
+{
+    frame();
+    frame();
+    const Image screen = shot("customization-background.png");
+    // The same layers drawn the plain way: sprite with its tint, the veil,
+    // the bands and the panel fill, over the frame's dark ink.
+    RenderTarget target(1280, 720);
+    Renderer& r = *app->renderer();
+    r.beginTarget(target);
+    r.clear(kDarkInk);
+    app->drawSprite(customizationBackdropSprite(app->activeBuild().content_source, 0), Rect{0, 0, 1280, 720},
+                    Color{118, 122, 133, 255}, 0.45f);
+    r.fillRect(Rect{0, 0, 1280, 111}, Color{9, 13, 19, 230});
+    r.fillRect(Rect{0, 491, 1280, 229}, Color{9, 13, 19, 242});
+    r.fillRect(Rect{956, 114, 292, 374}, Color{8, 10, 15, 242});
+    r.endTarget();
+    r.flush();
+    const Image plain = target.readPixels();
+    // Spots no widget, text or car covers: backdrop, both bands, the panel.
+    for (const Vec2 p : {Vec2{930, 300}, Vec2{20, 300}, Vec2{620, 10}, Vec2{460, 60}, Vec2{1270, 600},
+                         Vec2{1100, 480}, Vec2{1240, 200}}) {
+        const Color a = screen.pixel(int(p.x), int(p.y)), b = plain.pixel(int(p.x), int(p.y));
+        EXPECT_TRUE(near(a, b, 2)) << p.x << "," << p.y << ": " << a << " vs " << b;
+    }
+    // "DÉCOR" turns to the next backdrop: the still layers follow.
+    click(732 + 56, 668 + 18);
+    EXPECT_EQ(app->customization().backdrop, 1);
+    frame();
+    const Image next = shot("customization-backdrop-1.png");
+    EXPECT_GT(differing(screen, next, Rect{0, 200, 40, 280}, 20), 200);
 }
