@@ -264,3 +264,20 @@ TEST_F(CustomizationScreen, StillLayersMatchTheBackdropVeilBandsAndPanelDrawnInO
     const Image next = shot("customization-backdrop-1.png");
     EXPECT_GT(differing(screen, next, Rect{0, 200, 40, 280}, 20), 200);
 }
+
+TEST_F(CustomizationScreen, GarageListShowsItsReducedForm)
+{
+    app->setScreen(Screen::Garage);
+    app->openCustomizationGroup(1, 10);  // "FUMÉE DES PNEUS"
+    frame();
+    frame();
+    const Image locked = shot("customization-garage-tyres.png");
+    // The search field runs to x 936; no tool row.
+    EXPECT_TRUE(near(locked.pixel(900, 95), Color{35, 40, 49, 255}, 2)) << locked.pixel(900, 95);
+    // One tab, "PNEUS", primary, 220 wide.
+    EXPECT_EQ(locked.pixel(200, 116), kAccent);
+    EXPECT_FALSE(near(locked.pixel(300, 116), kAccent, 10));
+    // "< RETOUR" in the header takes the player back to the garage.
+    click(830 + 110, 25 + 16);
+    EXPECT_EQ(app->screen(), Screen::Garage);
+}
