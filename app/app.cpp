@@ -44,6 +44,7 @@ void App::releaseResources()
     renderTarget_ = RenderTarget();
     showroomCards_ = CachedLayer();
     showroomDetail_ = CachedLayer();
+    customizationBackground_ = CachedLayer();
     textures_.clear();
     font_ = Font();
     renderer_.reset();

@@ -12,6 +12,7 @@
 #include "render/render_cache_gl.h"
 #include "render/sprite_tables.h"
 #include "screens/car_fit.h"
+#include "screens/customization_lists.h"
 #include "screens/showroom_list.h"
 #include "sim/effects.h"
 #include "sim/free_drive.h"
@@ -120,13 +121,27 @@ struct SavedConfigurationsState {
 
 struct CustomizationState {
     bool opened_from_garage = false;
-    int group = 0;
-    int slot = 0;
+    int group = 0;  // part group 0..8; 6 while a cosmetic list is open
+    int slot = 0;   // cosmetic slot 0..15
     bool picker_open = false;
     bool parts_inventory_open = false;
-    std::string search;
+    std::string search;  // printable ASCII, at most 40 bytes
     bool search_focus = false;
+    ListKind list_kind = ListKind::PerformancePart;
+    int channel = 0;  // part slot shown in a group
+    bool tyre_smoke = false;
+    int selection = 0;  // id of the highlighted entry
+    int page = 0;
+    bool replace_on_type = false;
+    bool descending = false;
+    int rim_axle_mode = 0;  // RimAxleMode
+    int rim_class = 0;      // RimClass filter, 0: all
     int backdrop = 0;  // 0..4; the tuning screens stand on the same backdrop
+    double last_click_time = -1e9;  // monotonic seconds
+    int last_clicked_id = -1;
+    // The one list the garage opened: its group, or its cosmetic slot (-1: none).
+    int garage_group = -1;
+    int garage_slot = -1;
 };
 
 struct GarageEngineState {
@@ -324,6 +339,21 @@ public:
     void customizationUpdate();
     void openCustomizationGroup(int group, int slot);
     void openCosmeticSlot(int slot);
+    // The list the picker shows now; built again only when what it depends on changes.
+    const std::vector<int>& customizationEntries();
+    // Equips the highlighted entry of the open list and saves the car; a
+    // refusal leaves the build as it was and says why on the status line.
+    void equipCustomizationSelection();
+    // "PRÉPA MAX": the strongest parts, saved. "BASE": the factory parts, saved.
+    void prepareMaxBuild();
+    void restoreStockParts();
+    // The active build with the highlighted entry fitted, and its drivetrain
+    // (derived again only when that build changes).
+    VehicleBuild customizationPreviewBuild();
+    const DrivetrainSpec& customizationPreviewSpec();
+    int customizationPreviewDerivations() const { return customizationPreview_.derivations(); }
+    // Label and state of the picker's equip button for the highlighted entry.
+    EquipButton customizationEquipButton();
 
     // ---- Tuning, saved configurations and the settings layer ------------
     void transmissionScene();
@@ -439,8 +469,6 @@ private:
     void drawOverlays(bool layerWasOpen);
     void drawTooltip();
     void drawFpsCounter();
-    // Until a screen has its own scene: its name, honestly.
-    void placeholderScene(Screen screen);
     // ---- Toolkit, menu and free drive (private part) ----
     void drivingControls(double dt);
     void garageEngineControls(double dt);
@@ -515,8 +543,9 @@ private:
     void drawCardFaces(const std::vector<int>& cards);
     void drawShowroomDetail(int index);
     void drawShowroomRemoval();
-    void toggleRollCage();
-    void toggleHeadlights();
+    // Toggle, save the active car, and return the toggle's message.
+    std::string_view toggleRollCage();
+    std::string_view toggleHeadlights();
     std::vector<int> showroomList_;
     ShowroomQuery showroomListQuery_;
     std::vector<std::int32_t> showroomListOwned_;
@@ -536,6 +565,30 @@ private:
     int garageCosmeticSlot_ = 0;  // F7 reopens the cosmetic slot the menu opened last
 
     // ---- Customization state ----
+    // The screen's still layers (backdrop and veil, bands, panel, watermark),
+    // drawn once and reused while the backdrop and the window stay the same.
+    CachedLayer customizationBackground_;
+    void drawCustomizationBackground(bool style);
+    EntryListCache customizationList_;
+    PreviewSpecCache customizationPreview_;
+    EntryListKey customizationListKey() const;
+    void reopenCustomizationList();
+    void returnToGarageFromCustomization();
+    void customizationBody();
+    // Highlights entry index of the current list and turns to its page.
+    void selectCustomizationEntry(int index);
+    void switchCustomizationCar(int step);
+    void customizationSearchKeys();
+    void customizationPickerKeys();
+    void drawCustomizationPicker();
+    void drawPickerCard(int id, float x);
+    void drawCustomizationPreview(const VehicleBuild& preview, const DrivetrainSpec& spec);
+    void drawCustomizationStatistics(const DrivetrainSpec& spec);
+    // text shrunk from size towards minSize until it fits maxWidth, then cut
+    // with "..." when it still does not; size returns the size used.
+    std::string fittedText(const std::string& text, float& size, float minSize, float maxWidth) const;
+    // A sprite's source rectangle scaled to fit box, centred in it.
+    void drawIconFitted(const SpriteRecord& sprite, Rect box, Color tint);
 
     // ---- Tuning, saved configurations and settings state ----
     bool volumePageOpen_ = false;

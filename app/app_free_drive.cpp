@@ -80,12 +80,22 @@ void App::openCustomization()
         openShowroom(false);
         return;
     }
-    customization_.opened_from_garage = false;
+    CustomizationState& c = customization_;
+    c.opened_from_garage = false;
+    c.garage_group = -1;
+    c.garage_slot = -1;
+    c.tyre_smoke = false;
     stopGarageEngine();
-    customization_.group = 0;
-    customization_.slot = static_cast<int>(PartSlot::Engine);
-    customization_.picker_open = false;
-    customization_.search.clear();
+    // The first group on its first page, the engine part highlighted.
+    c.list_kind = ListKind::PerformancePart;
+    c.group = 0;
+    c.channel = static_cast<int>(PartSlot::Engine);
+    c.selection = basePartId(activeBuild_.partIn(PartSlot::Engine));
+    c.page = 0;
+    c.picker_open = false;
+    c.search.clear();
+    c.search_focus = false;
+    c.replace_on_type = false;
     statusLine_.clear();
     screen_ = Screen::Customization;
 }

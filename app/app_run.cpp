@@ -50,8 +50,7 @@ void App::controls(double dt)
     if (!customization_.opened_from_garage && input.keyPressed(Key::K) &&
         (customizationScreen || screen_ == Screen::FreeDrive || screen_ == Screen::Garage) &&
         !customization_.picker_open && (activeCarOwned() || options_.smokeTest)) {
-        activeBuild_.headlights = !activeBuild_.headlights;
-        saveActiveCar();
+        toggleHeadlights();
     }
     // 4. The fallback display is always one key away.
     if (input.keyPressed(Key::F10)) applyFallbackDisplay();

@@ -40,7 +40,7 @@ std::string App::lastSessionText() const
     flag("garage_engine_limiter", garageEngine_.limiter);
     line("screen", static_cast<int>(screen_));
     line("custom_group", customization_.group);
-    line("custom_page", 0);  // the picker page arrives with the customization screen
+    line("custom_page", customization_.page);
     flag("inventory_open", customization_.parts_inventory_open);
     line("nitro_remaining", s.nos_left_s);
     flag("nitro_active", s.nos_active);

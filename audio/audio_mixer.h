@@ -61,8 +61,6 @@ inline constexpr int kMusicContextSilence = -1;
 inline constexpr int kMusicContextMenu = 46;
 inline constexpr int kMusicContextGarage = 5;
 inline constexpr int kMusicContextWorkshop = 4;
-inline constexpr const char* kMenuMusicDry = "music/menu-keldoravine.ogg";
-inline constexpr const char* kMenuMusicGarage = "music/menu-keldoravine-garage.ogg";
 
 class AudioMixer {
 public:

@@ -11,6 +11,9 @@ namespace korvane {
 
 inline constexpr int kSoundIdCount = 94;
 inline constexpr int kSoundSetCount = 3;
+// The menu music: one composition in a dry and a garage mix.
+inline constexpr const char* kMenuMusicDry = "music/menu-keldoravine.ogg";
+inline constexpr const char* kMenuMusicGarage = "music/menu-keldoravine-garage.ogg";
 
 // The seven volume categories, in settings order.
 enum class SoundCategory : int {

@@ -3,6 +3,7 @@
 // revs there.
 #include "app/app.h"
 
+#include "render/cosmetic_catalogue.h"
 #include "screens/garage_menu.h"
 #include "storage/build_file.h"
 #include "vehicle/vehicle_catalogue.h"
@@ -30,16 +31,18 @@ Color withAlpha(Color c, float alpha)
 
 } // namespace
 
-void App::toggleRollCage()
+std::string_view App::toggleRollCage()
 {
-    activeBuild_.roll_cage = !activeBuild_.roll_cage;
+    const std::string_view message = korvane::toggleRollCage(activeBuild_);
     saveActiveCar();
+    return message;
 }
 
-void App::toggleHeadlights()
+std::string_view App::toggleHeadlights()
 {
-    activeBuild_.headlights = !activeBuild_.headlights;
+    const std::string_view message = korvane::toggleHeadlights(activeBuild_);
     saveActiveCar();
+    return message;
 }
 
 void App::garageUpdate()
@@ -126,12 +129,11 @@ void App::garageActivate()
     case GarageAction::SoundPopup: popups_.sound = true; break;
     case GarageAction::PowerBench: popups_.power_bench = true; break;
     case GarageAction::RollCage:
-        toggleRollCage();
-        if (statusLine_.empty()) statusLine_.set(activeBuild_.roll_cage ? "ARCEAU ÉQUIPÉ" : "ARCEAU RETIRÉ");
+        if (const std::string_view message = toggleRollCage(); statusLine_.empty()) statusLine_.set(std::string(message));
         break;
     case GarageAction::Headlights:
-        toggleHeadlights();
-        if (statusLine_.empty()) statusLine_.set(activeBuild_.headlights ? "PHARES ALLUMÉS" : "PHARES ÉTEINTS");
+        if (const std::string_view message = toggleHeadlights(); statusLine_.empty())
+            statusLine_.set(std::string(message));
         break;
     }
 }

@@ -21,8 +21,6 @@ namespace korvane::assetgen::audio {
 
 namespace {
 
-constexpr const char* kMenuMusicDry = "music/menu-keldoravine.ogg";
-constexpr const char* kMenuMusicGarage = "music/menu-keldoravine-garage.ogg";
 
 // Vorbis quality of the engine recordings and loops: high enough that the
 // decoded ends of a loop still meet (the codec's error at the ends shrinks
