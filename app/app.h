@@ -615,15 +615,28 @@ private:
     void smokeStartRows(long long frame);
     void smokeRoadRows(long long frame);
     void smokePhysicsRows(long long frame);
+    void smokeLooksRows(long long frame);
+    void smokePaintRows(long long frame);
     void smokeGarageRows(long long frame);
-    // Rows that read the customization lists (app/smoke_script_lists.cpp).
-    void smokePcEngineSearch();
-    void smokePcTurboSearch();
-    void smokeCatalogueEngines();
-    void smokeFuelGroup();
+    // A stock model activated from its factory build, saved, on the
+    // customization screen.
+    void smokeStockModel(int row);
+    // Handbrake at the limiter, then released with the throttle held, with
+    // traction control as given; records the launch check.
+    void smokeRevLaunch(bool tractionControl);
+    DrivetrainSpec smokeStockSpec_;
+    void smokeMenuRows(long long frame);
     // The customization picker on a part group (channel -1: its default)
     // with a search typed into it.
     void smokeOpenPartList(int group, int channel, const std::string& search);
+    // Text typed into the picker's search: the list rebuilt, its first entry
+    // highlighted.
+    void smokeTypeSearch(const std::string& text);
+    // Whether the open list holds every id of ids.
+    bool smokeListHolds(const std::vector<int>& ids);
+    // Whether the group's channel lists, searched as the open list is,
+    // together hold every id of ids.
+    bool smokeGroupHolds(int group, const std::vector<int>& ids) const;
     int smokeLastComposedModel() const;
     void smokeRevGarageEngine(double seconds);
     void smokeSelectShowroomRow(int index);

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/state_dump.h"
 
+#include "screens/customization_lists.h"
 #include "screens/garage_menu.h"
 #include "vehicle/vehicle_catalogue.h"
 
@@ -40,17 +41,40 @@ StateDump App::stateDump()
     d.player_tc = freeDrive_.spec.traction_control;
     d.player_abs = freeDrive_.spec.abs;
 
-    d.scoped_editor = customizationScreen && customization_.opened_from_garage;
+    const CustomizationState& c = customization_;
+    d.rim_style_filter = c.rim_class;
+    if (customizationScreen && c.picker_open) {
+        d.visible_choice_count = static_cast<int>(customizationEntries().size());
+        d.preview_origin = entrySourceLabel(c.list_kind, c.selection);
+        d.preview_name = entryName(c.list_kind, c.selection);
+    }
+    // Every tab the screen shows: the open picker's tabs (a part group or
+    // the rims; a cosmetic list has slot arrows instead) and the six group
+    // tabs of the lower band, which the garage's reduced form and the rim
+    // list leave out.
+    if (customizationScreen) {
+        if (c.picker_open && c.list_kind != ListKind::CosmeticSlot)
+            d.tab_count += static_cast<int>(pickerTabs(c.list_kind == ListKind::Rim ? kTyreSmokeGroup : c.group,
+                                                       c.opened_from_garage, c.tyre_smoke)
+                                                .size());
+        if (!c.opened_from_garage && !(c.picker_open && c.list_kind == ListKind::Rim)) d.tab_count += kBottomGroupCount;
+    }
+    d.editor_group = c.garage_group;
+    d.editor_cosmetic = c.garage_slot;
+    d.editor_tires_only = c.tyre_smoke;
+    d.scoped_editor = customizationScreen && c.opened_from_garage;
 
     d.screen = static_cast<int>(screen_);
     d.rides_page = garageMenu_.page;
     d.rides_selection = garageMenu_.selection;
     d.rides_depth = static_cast<int>(garageMenu_.stack.size());
     d.entry_count = static_cast<int>(garageMenuPage(garageMenu_.page).size());
-    d.editor_from_rides = customization_.opened_from_garage;
-    d.inventory_open = customization_.parts_inventory_open;
-    d.custom_group = customization_.group;
-    d.cosmetic_slot = customization_.slot;
+    d.editor_from_rides = c.opened_from_garage;
+    d.inventory_open = c.parts_inventory_open;
+    d.custom_group = c.group;
+    d.custom_slot = c.channel;
+    d.cosmetic_slot = c.slot;
+    d.cosmetic_picker = c.picker_open && c.list_kind == ListKind::CosmeticSlot;
     d.audio_popup = popups_.sound;
     d.power_popup = popups_.power_bench;
     d.hide_ui = garageMenu_.hide_interface;

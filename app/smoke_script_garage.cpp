@@ -4,8 +4,10 @@
 // the eight-place garage.
 #include "app/app.h"
 
+#include "app/smoke_support.h"
 #include "platform/os_frame_clock.h"
 #include "render/cosmetic_catalogue.h"
+#include "screens/customization_lists.h"
 #include "screens/showroom_list.h"
 #include "storage/build_file.h"
 #include "vehicle/part_catalogue.h"
@@ -95,7 +97,19 @@ void App::smokeGarageRows(long long frame)
         smokeCheck(!garageEngine_.running && garageEngine_.rpm == 0 && !garageEngine_.limiter,
                    "garage ignition stops the audition");
         break;
-    case 603: smokePcEngineSearch(); break;
+    case 603: {
+        activeBuild_.car = 20;
+        equipPart(activeBuild_, int(PartSlot::Engine), 1501);
+        saveActiveCar();
+        smokeOpenPartList(0, -1, "AMG GT63");
+        // A PC-edition engine: no recovered content source's bit in its mask.
+        const PartRecord* engine = partById(1501);
+        smokeCheck(engine && engine->source_mask == SourceMask::CreationPc && smokeListHolds({1501}) &&
+                       customization_.selection == 1501 &&
+                       entrySourceLabel(ListKind::PerformancePart, 1501) == "CRÉATION PC",
+                   "PC engine search and provenance are visible independently of recovered content");
+        break;
+    }
     case 605: captureFrame("moteurs-extension-pc.png"); break;
     case 606: {
         equipPart(activeBuild_, int(PartSlot::Engine), 1504);
@@ -140,7 +154,21 @@ void App::smokeGarageRows(long long frame)
                    "loading a named car restores its chassis, engine and name");
         break;
     case 616: captureFrame("voiture-chargee.png"); break;
-    case 617: smokePcTurboSearch(); break;
+    case 617: {
+        activeBuild_.car = 20;
+        equipPart(activeBuild_, int(PartSlot::Engine), 1501);
+        equipPart(activeBuild_, int(PartSlot::Turbo), 16013);
+        saveActiveCar();
+        openCustomization();
+        smokeOpenPartList(3, -1, "PC");
+        const std::vector<int> kits = pcInductionKits();
+        smokeCheck(customization_.picker_open && smokeGroupHolds(3, kits) &&
+                       std::all_of(kits.begin(), kits.end(), [](int id) {
+                           return entrySourceLabel(ListKind::PerformancePart, id) == "CRÉATION PC";
+                       }),
+                   "all 18 new turbo assemblies are searchable with PC provenance");
+        break;
+    }
     case 619: captureFrame("turbos-pc.png"); break;
     case 620: {
         const VehicleBuild profile = smokeReadProfile();
@@ -186,9 +214,43 @@ void App::smokeGarageRows(long long frame)
         settingsOverlayOpen_ = false;
         break;
     }
-    case 628: smokeCatalogueEngines(); break;
+    case 628: {
+        saveActiveCar();
+        openCustomization();
+        smokeOpenPartList(0, -1, "");
+        std::vector<int> catalogueEngines;
+        for (int id = 20000; id <= 20144; ++id) catalogueEngines.push_back(id);
+        smokeCheck(smokeListHolds(catalogueEngines) && slotAllowed(activeBuild_, int(PartSlot::Engine)),
+                   "all QDX engines remain available on the selected vehicle");
+        break;
+    }
     case 630: captureFrame("catalogue-qdx-moteurs.png"); break;
-    case 631: smokeFuelGroup(); break;
+    case 631: {
+        // The first combustion engine of the catalogue range.
+        int engine = 20000;
+        for (int id = 20000; id <= 20144; ++id) {
+            VehicleBuild trial = activeBuild_;
+            if (equipPart(trial, int(PartSlot::Engine), id) && !isElectricBuild(trial)) {
+                engine = id;
+                break;
+            }
+        }
+        equipPart(activeBuild_, int(PartSlot::Engine), engine);
+        saveActiveCar();
+        openCustomizationGroup(5, int(PartSlot::Fuel));
+        std::vector<int> fuels;
+        for (const PartRecord& row : mainPartTable())
+            if (row.slot == int(PartSlot::Fuel)) fuels.push_back(row.id);
+        const std::vector<GroupTab> tabs = pickerTabs(5, false, false);
+        const bool tabShown = std::any_of(tabs.begin(), tabs.end(), [](const GroupTab& t) {
+            return t.target == TabTarget::Channel && t.value == int(PartSlot::Fuel);
+        });
+        smokeCheck(!isElectricBuild(activeBuild_) && customization_.picker_open &&
+                       customization_.channel == int(PartSlot::Fuel) && !fuels.empty() && smokeListHolds(fuels) &&
+                       slotAllowed(activeBuild_, int(PartSlot::Fuel)) && tabShown,
+                   "new fuel category is accessible in customization");
+        break;
+    }
     case 633: captureFrame("catalogue-qdx-pieces.png"); break;
     case 634: {
         equipPart(activeBuild_, int(PartSlot::Clutch), 22013);

@@ -4,6 +4,8 @@
 // rows themselves (the frame step is 0 from frame 290 on).
 #include "app/app.h"
 
+#include "app/smoke_support.h"
+
 #include "platform/os_frame_clock.h"
 #include "storage/build_file.h"
 #include "vehicle/max_out.h"
@@ -35,13 +37,6 @@ DriveInput inputOf(bool throttle, bool brake, bool nitrous, bool neutral = false
     input.neutral = neutral;
     input.handbrake = handbrake;
     return input;
-}
-
-bool sameSuspension(const VehicleBuild& a, const VehicleBuild& b)
-{
-    return a.ride_height_mm == b.ride_height_mm && a.spring_stiffness == b.spring_stiffness &&
-           a.damping_ratio == b.damping_ratio && a.front_bias == b.front_bias && a.wheelie_tune == b.wheelie_tune &&
-           a.allow_wheelie == b.allow_wheelie;
 }
 
 } // namespace

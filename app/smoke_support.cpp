@@ -12,4 +12,18 @@ DriveInput smokeDriveInput(long long frame)
     return input;
 }
 
+bool sameSuspension(const VehicleBuild& a, const VehicleBuild& b)
+{
+    return a.ride_height_mm == b.ride_height_mm && a.spring_stiffness == b.spring_stiffness &&
+           a.damping_ratio == b.damping_ratio && a.front_bias == b.front_bias && a.wheelie_tune == b.wheelie_tune &&
+           a.allow_wheelie == b.allow_wheelie;
+}
+
+std::vector<int> pcInductionKits()
+{
+    std::vector<int> ids;
+    for (int id = 16001; id <= 16018; ++id) ids.push_back(id);
+    return ids;
+}
+
 } // namespace korvane
