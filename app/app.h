@@ -419,6 +419,8 @@ public:
     // pass flag and the run goes on.
     void smokeCheck(bool ok, const std::string& name);
     bool smokePassed() const { return smokePass_; }
+    // What run() returns: in the smoke test 2 once any check failed, else 0.
+    int exitCode() const { return options_.smokeTest && !smokePass_ ? 2 : 0; }
     const std::vector<std::string>& smokeReportLines() const { return smokeLines_; }
     // smoke-report.txt: header, every line, the frame-cap timing.
     std::string smokeReportText() const;

@@ -17,8 +17,7 @@ int App::run()
         window_->endFrame();
     }
     shutdown();
-    // The smoke test's verdict is the exit code: 0 when every check passed.
-    return options_.smokeTest && !smokePass_ ? 2 : 0;
+    return exitCode();
 }
 
 void App::stepFrame(double dt)

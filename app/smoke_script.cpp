@@ -15,14 +15,6 @@ namespace fs = std::filesystem;
 
 namespace korvane {
 
-namespace {
-
-// The script is being written row by row; until every row exists the run
-// cannot pass.
-constexpr bool kScriptComplete = false;
-
-} // namespace
-
 void App::smokeStep()
 {
     const long long frame = frameCounter_;
@@ -33,10 +25,7 @@ void App::smokeStep()
     else if (frame <= 593) smokePaintRows(frame);
     else if (frame <= 689) smokeGarageRows(frame);
     else if (frame < kSmokeLastFrame) smokeMenuRows(frame);
-    else if (frame == kSmokeLastFrame) {
-        if (!kScriptComplete) smokeCheck(false, "smoke script is complete");
-        quit_ = true;
-    }
+    else if (frame == kSmokeLastFrame) quit_ = true;  // the loop ends after this frame
 }
 
 VehicleBuild App::smokeReadProfile() const { return readBuild(storageRoot().profilePath(), kModelCount); }

@@ -48,6 +48,22 @@ TEST(SmokeReport, OneFailingCheckTurnsTheVerdictAndKeepsEveryLine)
     EXPECT_EQ(report.compare(last, 34, "\ncap_30_fps_elapsed_for_30_frames="), 0) << report.substr(last);
 }
 
+TEST(SmokeReport, AFailedCheckTurnsTheExitCode)
+{
+    TempDir data;
+    App app = smokeApp(data);
+    app.smokeCheck(true, "first");
+    EXPECT_EQ(app.exitCode(), 0);
+    app.smokeCheck(false, "second");
+    app.smokeCheck(true, "third");
+    EXPECT_EQ(app.exitCode(), 2);
+
+    LaunchOptions play;
+    play.dataDir = data.str("play");
+    App normal(std::move(play));
+    EXPECT_EQ(normal.exitCode(), 0);
+}
+
 TEST(SmokeReport, ARunEndedBeforeItsLastFrameNeverPasses)
 {
     TempDir data;
