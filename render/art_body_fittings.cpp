@@ -377,7 +377,8 @@ bool taillights(Image& img, const Geometry& g, int variant) {
             }
         if (xl < 0 || xl > g.xR + 12) continue;
         for (int x = xl; x <= xl + w; ++x) {
-            if (!g.solid.at(x, y)) continue;
+            // A lamp rests on the body: never over the cut of the bumper below.
+            if (!g.solid.at(x, y) || !g.solid.at(x, y + 1)) continue;
             Color c = kTail;
             if (y == g.tailY0) c = kTailShine;
             else if (x == xl + w || y == g.tailY1) c = kTailDark;
