@@ -293,7 +293,8 @@ Geometry makeGeometry(const BodyDef& def) {
     // Side glass ends at the rear pillar; only estates and vans carry it to the tail.
     float rearGlass = 0.0f;
     switch (r.shape) {
-    case Shape::Mid: rearGlass = g.xRoofR - 3; break;
+    // A mid-engined car's side window tapers back along the engine cover.
+    case Shape::Mid: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * 0.5f; break;
     case Shape::Coupe: rearGlass = g.xRoofR - (g.xRoofR - g.xDeckF) * 0.3f; break;
     case Shape::Saloon: rearGlass = g.xRoofR - 1; break;
     case Shape::Fastback: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * 0.45f; break;
