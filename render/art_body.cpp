@@ -286,8 +286,11 @@ Geometry makeGeometry(const BodyDef& def) {
     g.beltSlope = slope;
 
     // Solid and glass.
-    const float a = 3.0f;
-    const float c = cPillar(r.shape) + ((g.def.sig & kSigThickC) ? 6.0f : 0.0f);
+    // Pillars thicken with the decades: slim posts on the old cars, the
+    // broad rear pillars of the modern ones.
+    const float a = r.era <= Era::Seventies ? 2.0f : (r.era == Era::Modern ? 4.0f : 3.0f);
+    const float eraC = r.era <= Era::Sixties ? -1.0f : (r.era >= Era::Noughties ? 2.0f : 0.0f);
+    const float c = std::max(2.0f, cPillar(r.shape) + eraC + ((g.def.sig & kSigThickC) ? 6.0f : 0.0f));
     const float rt = 2.0f;
     const float quarterX = kRefX + g.archR + 4.0f;
     // Side glass ends at the rear pillar; only estates and vans carry it to the tail.
@@ -295,8 +298,9 @@ Geometry makeGeometry(const BodyDef& def) {
     switch (r.shape) {
     // A mid-engined car's side window tapers back along the engine cover.
     case Shape::Mid: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * 0.5f; break;
-    case Shape::Coupe: rearGlass = g.xRoofR - (g.xRoofR - g.xDeckF) * 0.3f; break;
-    case Shape::Saloon: rearGlass = g.xRoofR - 1; break;
+    // Notchbacks carry their quarter glass back under the rear pillar.
+    case Shape::Coupe: rearGlass = g.xRoofR - (g.xRoofR - g.xDeckF) * 0.45f; break;
+    case Shape::Saloon: rearGlass = g.xRoofR - (g.xRoofR - g.xDeckF) * 0.35f; break;
     case Shape::Fastback: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * 0.45f; break;
     case Shape::Hatch: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * ((g.def.sig & kSigThickC) ? 0.8f : 0.4f); break;
     default: break;
@@ -618,6 +622,54 @@ void drawWindowTrim(Image& img, const Geometry& g) {
             if (outer) continue;
             img.setPixel(x, y, g.glass.at(x, y - 1) ? kChromeMid : kChromeLight);
         }
+}
+
+// Details that date a car: drip rails over the side glass and a vent window
+// in the front door up to the seventies, a black rubbing strip along the
+// eighties' flanks, and the black intakes and diffuser of the modern cars.
+void drawEraDetails(Image& img, const Geometry& g) {
+    const ModelRow& r = g.def.row;
+    if (r.shape == Shape::Pod || r.shape == Shape::Van) return;
+    const bool chrome = has(g, kChrome);
+    if (!g.open && r.era <= Era::Seventies) {
+        // Drip rail: one row above the glass, under the roof's edge.
+        for (int x = 0; x < kCanvasW; ++x) {
+            int top = -1;
+            for (int y = 0; y < 49 && top < 0; ++y)
+                if (g.glass.at(x, y)) top = y;
+            if (top < 2 || !g.solid.at(x, top - 2) || img.pixel(x, top - 2) == key(1)) continue;
+            img.setPixel(x, top - 2, chrome ? kChromeMid : key(3));
+        }
+        if (r.era <= Era::Sixties && r.shape != Shape::Pickup && r.shape != Shape::Suv) {
+            // Vent window: a bright post a few pixels behind the windscreen.
+            int front = -1;
+            const int y0 = int(g.beltY) - 3;
+            for (int x = kCanvasW - 1; x >= 0 && front < 0; --x)
+                if (g.glass.at(x, y0)) front = x;
+            if (front > 0)
+                for (int y = 0; y < 49; ++y)
+                    if (g.glass.at(front - 6, y)) img.setPixel(front - 6, y, chrome ? kChromeLight : key(1));
+        }
+    }
+    if (has(g, kRubber) && g.def.wheelR > 0) {
+        // Rubbing strip between the arches at bumper height.
+        const int y = g.maskFrontY + 1;
+        for (int x = int(kRefX + g.archR + 2); x < int(g.def.frontX - g.archR - 2); ++x)
+            for (int k = 0; k < 2; ++k)
+                if (g.solid.at(x, y + k) && img.pixel(x, y + k) != key(1)) img.setPixel(x, y + k, k ? kFabric : kFabricLight);
+    }
+    if (r.era == Era::Modern && r.shape != Shape::Pickup) {
+        // Black lower intake in the nose and a finned diffuser under the tail.
+        for (int x = g.xF - 9; x <= g.xF - 2; ++x) {
+            const int b = bottomRow(g, x);
+            for (int k = 2; k <= 3; ++k) detail(img, g, x, b - k, 1);
+        }
+        for (int x = g.xR + 2; x <= g.xR + 12; ++x) {
+            const int b = bottomRow(g, x);
+            detail(img, g, x, b - 1, 1);
+            if (x % 3 == 0) detail(img, g, x, b - 2, 1);
+        }
+    }
 }
 
 // Later cars black out the pillar between their side windows, so the
@@ -1028,6 +1080,7 @@ void paintBody(Image& canvas, const Geometry& g) {
     drawWindowTrim(canvas, g);
     drawBlackPillars(canvas, g);
     drawArches(canvas, g);
+    drawEraDetails(canvas, g);
     drawDoors(canvas, g);
     drawBumpers(canvas, g);
     drawFeatures(canvas, g);

@@ -116,6 +116,23 @@ enum class Intake : std::uint8_t {
     Big,      // tall trapezoid intake high on the rear wing
 };
 
+// Lamp shapes seen from the side, per model (art_body_models.cpp).
+enum class HeadLamp : std::uint8_t {
+    Sealed,  // flat rectangular sealed beams (eighties)
+    Twin,    // twin lamps side by side (BMW, Mercedes, quad-lamp muscle)
+    Swept,   // swept-back composite lamp (nineties, noughties)
+    Slim,    // slim lamp over an LED running-light strip (modern)
+    Round,   // one round lamp on the wing (Mini, 911)
+    Tall,    // upright truck lamp
+};
+enum class TailLamp : std::uint8_t {
+    Block,  // rectangular cluster on the corner
+    Tall,   // upright strip down the tail (Volvo estates, Mustang bars, trucks)
+    Band,   // thin band across the tail (911, Challenger)
+    Round,  // round lamps (Skyline GT-R, Corvette, Ferrari)
+    Slim,   // slim LED strip wrapping the corner (modern)
+};
+
 // The row drawing (model, content source) and where its wheels are.
 struct BodyDef {
     ModelRow row;
@@ -128,6 +145,8 @@ struct BodyDef {
     int xR;        // rear bumper column (from the real dimensions)
     int xF;        // one past the front bumper
     float roofY;   // roof row (from the real height, variants included)
+    HeadLamp head = HeadLamp::Swept;
+    TailLamp tail = TailLamp::Block;
     bool headlights;     // the model has head light layers
     bool taillights;
     bool kits;           // kit pieces exist
