@@ -112,7 +112,7 @@ constexpr std::array<ModelRow, 191> kRows{{
     {S::Coupe, E::Seventies, 31, 32, 34, 32, 62, 24, 41, 53, 62, 1, 0, 0, 0, 1, 0, 1, kChrome | kHoodScoop | kRoundLights},  // 87 Challenger R/T
     {S::Fastback, E::Nineties, 34, 37, 43, 35, 64, 10, 35, 51, 60, 1, 1, 1, 1, 0, 0, -1, 0},  // 88 300ZX
     {S::Coupe, E::Noughties, 29, 32, 38, 28, 60, 22, 32, 50, 60, 1, 2, 0, 0, 0, 1, 2, kHoodScoop | kDucktail | kCreaseLow},  // 89 Challenger SRT8
-    {S::Suv, E::Sixties, 32, 34, 36, 34, 54, 2, 4, 68, 71, 2, 0, 0, 0, 0, 0, 0, kChrome | kSquareArch | kRoundLights | kSpareWheel},  // 90 Bronco
+    {S::Suv, E::Sixties, 27, 29, 31, 29, 54, 2, 4, 66, 71, 2, 0, 0, 0, 1, 1, 0, kChrome | kSquareArch | kRoundLights | kSpareWheel},  // 90 Bronco
     {S::Hatch, E::Noughties, 32, 34, 39, 37, 64, 3, 28, 53, 65, 4, 3, 0, 1, 0, 4, 0, kRoofSpoiler},  // 91 RSX Type-S
     {S::Coupe, E::Noughties, 31, 34, 40, 29, 59, 15, 41, 57, 64, 1, 4, 6, 2, 3, 4, 1, kFlares},  // 92 1M Coupe
     {S::Estate, E::Noughties, 30, 33, 39, 38, 60, 3, 8, 62, 76, 4, 2, 0, 0, 0, 0, 0, 0},  // 93 Smart ForTwo
