@@ -400,9 +400,11 @@ bool taillights(Image& img, const Geometry& g, int variant) {
         return true;
     }
     // A lamp pixel: only on the body, and only where body lies under it.
+    int drawn = 0;
     auto put = [&](int x, int y, Color c) {
         if (!g.solid.at(x, y) || !g.solid.at(x, y + 1)) return;
         img.setPixel(x, y, c);
+        ++drawn;
     };
     auto edgeAt = [&](int y) {
         for (int x = 0; x < kCanvasW; ++x)
@@ -418,24 +420,24 @@ bool taillights(Image& img, const Geometry& g, int variant) {
             for (int x = xl; x <= xl + 2; ++x)
                 put(x, y, y == g.tailY0 - 2 ? kTailShine : (x == xl + 2 ? kTailDark : kTail));
         }
-        return true;
+        break;
     case TailLamp::Band:
         for (int y = g.tailY0; y <= g.tailY0 + 1; ++y) {
             const int xl = edgeAt(y);
             if (xl < 0) continue;
             for (int x = xl; x <= xl + 13; ++x) put(x, y, y == g.tailY0 ? kTailShine : kTail);
         }
-        return true;
+        break;
     case TailLamp::Round: {
         const int cy = g.tailY0 + 2;
         const int xl = edgeAt(cy);
-        if (xl < 0) return true;
+        if (xl < 0) break;
         for (int cx : {xl + 2, xl + 8})
             for (int dy = -2; dy <= 2; ++dy)
                 for (int dx = -2; dx <= 2; ++dx)
                     if (dx * dx + dy * dy <= 5)
                         put(cx + dx, cy + dy, dx * dx + dy * dy >= 4 ? kTailDark : (dy < 0 && dx < 0 ? kTailShine : kTail));
-        return true;
+        break;
     }
     case TailLamp::Slim:
         for (int y = g.tailY0; y <= g.tailY0 + 1; ++y) {
@@ -443,9 +445,11 @@ bool taillights(Image& img, const Geometry& g, int variant) {
             if (xl < 0) continue;
             for (int x = xl; x <= xl + 9 - (y - g.tailY0) * 3; ++x) put(x, y, y == g.tailY0 ? kTailShine : kTail);
         }
-        return true;
+        break;
     case TailLamp::Block: break;
     }
+    // A shape that found no body to sit on falls back to the corner cluster.
+    if (drawn > 0) return true;
     const int w = g.tailX1 - g.tailX0;
     for (int y = g.tailY0; y <= g.tailY1; ++y) {
         int xl = -1;
