@@ -107,14 +107,14 @@ void drawWheel(Image& sheet, const Image& tyre, const Image& rim, float cx, floa
         drawImage(sheet, *part, Rect{0, 0, 62, 62}, Rect{cx - size / 2, cy - size / 2, size, size});
 }
 
-// Every body at one scale, shortest first, each aligned on its rear bumper
+// Every body at one scale, shortest real car first, each aligned on its rear bumper
 // on a common ground line, with its wheels; the label gives the model and
 // its real length in millimetres.
 Image lengthSheet(const std::map<int, Image>& pages)
 {
     std::vector<int> models(kModelCount);
     for (int m = 0; m < kModelCount; ++m) models[std::size_t(m)] = m;
-    auto length = [](int m) { return bodyExtent(0, m).front_bumper_x - bodyExtent(0, m).rear_bumper_x; };
+    auto length = [](int m) { return modelDimensions(0, m).lengthMm(); };
     std::stable_sort(models.begin(), models.end(), [&](int a, int b) { return length(a) < length(b); });
     constexpr int kColumns = 4, kCellW = 224, kCellH = 70 + kLabelHeight + 6;
     const int rows = (kModelCount + kColumns - 1) / kColumns;
