@@ -121,7 +121,7 @@ constexpr std::array<ModelRow, 191> kRows{{
     {S::Estate, E::Eighties, 31, 33, 36, 32, 63, 0, 2, 61, 70, 2, 1, 0, 0, 3, 0, 0, kFourDoor | kRubber},  // 96 Volvo 740 Estate
     {S::Hatch, E::Noughties, 31, 33, 35, 32, 60, 0, 14, 55, 69, 6, 2, 1, 1, 3, 0, -1, kRoofSpoiler},  // 97 Golf R32
     {S::Coupe, E::Modern, 28, 30, 34, 27, 62, 21, 32, 50, 60, 1, 1, 0, 0, 3, 1, 0, kHoodScoop | kFlares},  // 98 Challenger Demon
-    {S::Fastback, E::Sixties, 34, 37, 43, 36, 62, 3, 33, 45, 52, 4, 3, 0, 0, 0, 0, 0, kChrome | kRoundLights},  // 99 Jaguar E-Type
+    {S::Fastback, E::Sixties, 34, 37, 42, 39, 62, 2, 33, 45, 52, 2, 3, 2, 5, 2, 2, 0, kChrome | kRoundLights},  // 99 Jaguar E-Type
     {S::Saloon, E::Eighties, 32, 35, 41, 33, 64, 19, 28, 61, 68, 2, 0, 3, 5, 0, 0, 0, kFourDoor | kRubber},  // 100 Modèle 101
     {S::Coupe, E::Noughties, 31, 34, 40, 31, 60, 18, 38, 55, 65, 1, 4, 0, 5, 0, 4, 0, kDucktail},  // 101 Genesis Coupe
     {S::Fastback, E::Nineties, 32, 35, 41, 33, 62, 12, 31, 49, 57, 2, 1, 0, 0, 0, 0, -1, kBodyWing},  // 102 Camaro Z28
