@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 
+#include "render/art_traffic.h"
 #include "render/cosmetic_catalogue.h"
 #include "render/sprite_tables.h"
 #include "render/ui_tables.h"
@@ -135,13 +136,19 @@ void App::freeDriveScene()
     const int playerLane = std::clamp(int(std::lround(world.lane_position)), 0, kLaneCount - 1);
     for (int lane = 0; lane < kLaneCount; ++lane) {
         if (world.traffic_enabled) {
-            for (const TrafficCar& car : world.traffic) {
+            for (std::size_t slot = 0; slot < world.traffic.size(); ++slot) {
+                const TrafficCar& car = world.traffic[slot];
                 if (car.lane != lane) continue;
                 const double x = (car.x_m - s.distance_m) * kUnitsPerMetre + 360.0;
                 if (!(x > -400 && x < 1600)) continue;
                 const double angle = std::fmod(car.x_m / 0.32 * kRadToDeg, 360.0);
-                drawCar(car.model, trafficRimId(car.model), float(x), float(lane * 96 + 269), 1.25f, angle, true, 0,
-                        0.0, 0, -1.0, nullptr, nullptr, false, true);
+                // Our choice over the bare key-coloured body: each traffic car
+                // wears a factory paint of its model and slot (through the
+                // shared cache), so the road reads as traffic, not as copies
+                // of the player's stock car.
+                const VehicleBuild paint = trafficBuild(car.model, int(slot), activeBuild_.content_source);
+                drawCar(car.model, paint.rim, float(x), float(lane * 96 + 269), 1.25f, angle, true, 0, 0.0, 0, -1.0,
+                        &paint, nullptr, true, true);
             }
         }
         if (lane == playerLane) {

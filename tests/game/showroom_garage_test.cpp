@@ -494,6 +494,12 @@ TEST_F(ShowroomGarage, FunctionKeysOpenTheEditors)
     EXPECT_EQ(app.screen(), Screen::Customization);
     EXPECT_EQ(app.customization().group, 2);
     EXPECT_TRUE(app.customization().opened_from_garage);
+    // The group opens with its list: Escape closes the list first, then
+    // goes back to the garage.
+    EXPECT_TRUE(app.customization().picker_open);
+    tap(app, Key::Escape);
+    EXPECT_EQ(app.screen(), Screen::Customization);
+    EXPECT_FALSE(app.customization().picker_open);
     tap(app, Key::Escape);
     ASSERT_EQ(app.screen(), Screen::Garage);
     tap(app, Key::F11);
