@@ -1,6 +1,7 @@
 // The unattended modes of the real executable, each run once on a fresh
 // folder: the scripted smoke test on its own X server with every capture
-// and its state, the customization audit and the physics benchmark.
+// and its state, the customization audit, the physics benchmark and the
+// audio check.
 #include "../display/xvfb.h"
 #include "process.h"
 #include "temp_dir.h"
@@ -109,4 +110,20 @@ TEST(ToolModes, PhysicsBenchmarkPassesItsSanityChecks)
     const std::string report = readFile(dir.str("physics/physics-report.json"));
     EXPECT_NE(report.find("\"sanity_checks_passed\": true"), std::string::npos) << report;
     EXPECT_TRUE(fs::exists(dir.str("physics/telemetry.csv")));
+}
+
+TEST(ToolModes, AudioCheckDecodesEverySoundOnAFreshFolder)
+{
+    TempDir dir;
+    const ProcessResult run = runProcess({KORVANE_EXE, "--check-audio-dir", dir.str("audio")}, environment());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> sounds = linesOf(readFile(dir.str("audio/audio-report.txt")));
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back().rfind("PASS: 282 ", 0), 0u) << sounds.back();
+    const std::vector<std::string> packs = linesOf(readFile(dir.str("audio/simulated-audio-report.txt")));
+    ASSERT_FALSE(packs.empty());
+    EXPECT_EQ(packs.back().rfind("PASS: 358 ", 0), 0u) << packs.back();
+    const std::string music = readFile(dir.str("audio/menu-music-report.json"));
+    EXPECT_NE(music.find("\"clips_checked\": 2"), std::string::npos) << music;
+    EXPECT_TRUE(fs::exists(dir.str("audio/engine-loop-report.json")));
 }
