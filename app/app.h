@@ -13,6 +13,7 @@
 #include "render/sprite_tables.h"
 #include "screens/car_fit.h"
 #include "screens/customization_lists.h"
+#include "screens/palette.h"
 #include "screens/showroom_list.h"
 #include "sim/effects.h"
 #include "sim/free_drive.h"
@@ -74,12 +75,6 @@ inline constexpr const char* kAssetsMissingError =
     "Ressources manquantes. Extrayez entièrement le ZIP, puis lancez KorvaneNative.";
 inline constexpr const char* kFontMissingError = "Police d'interface introuvable.";
 inline constexpr const char* kSurfaceError = "Impossible de créer la surface de rendu.";
-
-// Palette entries the shell itself draws with.
-inline constexpr Color kDarkInk{10, 15, 23, 255};
-inline constexpr Color kAccent{75, 230, 190, 255};
-inline constexpr Color kSecondaryText{153, 173, 190, 255};
-inline constexpr Color kTooltipFill{15, 15, 18, 248};
 
 struct Resolution {
     int width = 0;

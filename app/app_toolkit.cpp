@@ -20,10 +20,7 @@ constexpr Color kButtonFillHovered{48, 66, 84, 255};
 constexpr Color kButtonFillDisabled{31, 38, 46, 255};
 constexpr Color kShadow{4, 4, 7, 245};
 constexpr Color kButtonOutline{8, 8, 12, 255};
-constexpr Color kPanelOutline{5, 5, 8, 245};
 constexpr Color kIdleHighlight{108, 109, 119, 255};
-constexpr Color kPanelHighlight{92, 93, 100, 180};
-constexpr Color kSliderTrack{44, 55, 67, 255};
 constexpr Color kBackdropTint{145, 154, 172, 255};
 constexpr float kBackdropVeil = 0.74f;
 
@@ -73,12 +70,6 @@ int nextCodePoint(const std::string& s, std::size_t& i, std::size_t& length)
     }
     length = std::size_t(need) + 1;
     return cp;
-}
-
-Color faded(Color c, float alpha)
-{
-    c.a = std::uint8_t(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
-    return c;
 }
 
 // Floored modulo: the result has the sign of m.
@@ -223,7 +214,7 @@ void App::drawSprite(const SpriteRecord& sprite, Rect rect, Color tint, float ve
 {
     if (!renderer_ || sprite.page < 0) return;
     renderer_->drawTexture(textures_.at(sprite.page), coverCrop(sprite, rect), rect, Vec2{}, 0, tint);
-    if (veil > 0) renderer_->fillRect(rect, faded(kDarkInk, veil));
+    if (veil > 0) renderer_->fillRect(rect, withAlpha(kDarkInk, veil));
 }
 
 void App::drawFrameBackdrop(const SpriteRecord& sprite, Color tint, float veil)

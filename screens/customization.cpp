@@ -20,17 +20,12 @@ namespace korvane {
 
 namespace {
 
-constexpr Color kOrange{255, 191, 88, 255};
 constexpr Color kBackdropTint{118, 122, 133, 255};
 constexpr float kBackdropVeil = 0.45f;
 constexpr Color kHeaderBand{9, 13, 19, 230};
 constexpr Color kLowerBand{9, 13, 19, 242};
 constexpr Color kFieldFill{35, 40, 49, 255};
-constexpr Color kCardFill{28, 32, 41, 255};
-constexpr Color kCardFillSelected{48, 62, 67, 255};
-constexpr Color kCardOutline{76, 84, 97, 255};
 constexpr Color kStatisticsFill{8, 10, 15, 242};
-constexpr Color kSeparator{69, 76, 86, 255};
 constexpr Color kStatusFill{10, 15, 23, 255};
 constexpr Color kHalfWhite{255, 255, 255, 128};
 
@@ -48,12 +43,6 @@ constexpr float kPreviewBottom = 463;
 constexpr float kPreviewMaxScale = 4.4f;
 
 bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
-
-Color withAlpha(Color c, float alpha)
-{
-    c.a = std::uint8_t(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
-    return c;
-}
 
 CosmeticIconGroup iconGroupOfSlot(int slot)
 {

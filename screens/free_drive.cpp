@@ -22,8 +22,6 @@ namespace {
 
 constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 constexpr double kUnitsPerMetre = 48.0;
-constexpr Color kOrange{255, 191, 88, 255};
-constexpr Color kHudPanelFill{18, 27, 39, 245};
 constexpr Color kRevTrack{40, 51, 65, 255};
 
 Color faded(Color c, double alpha)
@@ -176,7 +174,7 @@ void App::freeDriveScene()
         freeDrivePaused_ = !freeDrivePaused_;
 
     // 7 to 13. Speed, assists and the status words.
-    drawPanel(Rect{29, 578, 275, 111}, kHudPanelFill);
+    drawPanel(Rect{29, 578, 275, 111}, kPanelFill);
     font_.draw(r, hud.speed, Vec2{52, 587}, 60, 0, kWhite);
     font_.draw(r, "km/h", Vec2{192, 620}, 22, 0, kSecondaryText);
     font_.draw(r, hud.power, Vec2{344, 560}, 16, 0, kOrange);
@@ -186,14 +184,14 @@ void App::freeDriveScene()
         font_.draw(r, hud.drive_word, Vec2{580, 560}, 17, 0, hud.drive_word_warning ? kOrange : kAccent);
 
     // 14 to 17. Driving mode and the keys.
-    drawPanel(Rect{320, 578, 563, 111}, kHudPanelFill);
+    drawPanel(Rect{320, 578, 563, 111}, kPanelFill);
     font_.draw(r, hud.mode, Vec2{344, 595}, 17, 0, kAccent);
     font_.draw(r, "Z / ↑ Accélérer   S / ↓ Freiner   1re + les deux : burnout", Vec2{344, 625}, 17, 0, kWhite);
     font_.draw(r, "← / → Voies   E/C Rapports   T Boîte   Espace F.à main   N NOS   V Neutre", Vec2{344, 655}, 14, 0,
                kSecondaryText);
 
     // 18 to 23. Gear, engine speed, rev bar, boost and nitrous.
-    drawPanel(Rect{900, 578, 350, 111}, kHudPanelFill);
+    drawPanel(Rect{900, 578, 350, 111}, kPanelFill);
     font_.draw(r, hud.gear, Vec2{927, 596}, 57, 0, kOrange);
     font_.draw(r, hud.rpm, Vec2{992, 602}, 23, 0, kWhite);
     r.fillRect(Rect{994, 644, 228, 9}, kRevTrack);
@@ -212,7 +210,7 @@ void App::freeDriveScene()
     // 24. Pause layer.
     if (freeDrivePaused_ && !settingsOverlayOpen_) {
         r.fillRect(Rect{0, 86, 1280, 480}, Color{10, 15, 23, 153});
-        drawPanel(Rect{416, 184, 448, 320}, kHudPanelFill);
+        drawPanel(Rect{416, 184, 448, 320}, kPanelFill);
         font_.draw(r, "PAUSE", Vec2{574, 211}, 32, 0, kWhite);
         if (button(Rect{452, 271, 376, 54}, "REPRENDRE", true)) freeDrivePaused_ = false;
         if (button(Rect{452, 340, 376, 54}, "PARAMÈTRES", false)) openSettingsLayer();

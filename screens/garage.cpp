@@ -16,18 +16,11 @@ namespace korvane {
 
 namespace {
 
-constexpr Color kOrange{255, 191, 88, 255};
 constexpr Color kSelectedInk{10, 15, 23, 255};
 constexpr int kVisibleItems = 6;
 constexpr std::size_t kStatusBytes = 100;
 
 bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
-
-Color withAlpha(Color c, float alpha)
-{
-    c.a = std::uint8_t(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
-    return c;
-}
 
 } // namespace
 

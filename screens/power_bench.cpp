@@ -12,8 +12,6 @@ namespace korvane {
 
 namespace {
 
-constexpr Color kGold{255, 191, 88, 255};
-constexpr Color kPanelFill{18, 27, 39, 245};
 constexpr Color kGrid{48, 59, 72, 255};
 constexpr Color kVeil{0, 0, 0, 209};  // black at 82 %
 constexpr Rect kChart{268, 337, 740, 211};
@@ -49,7 +47,7 @@ void App::powerBenchPopup()
     std::snprintf(text, sizeof text, "Atmosphérique : %.0f HP", s.peak_hp_na);
     uiText(text, 727, 190, 18, kSecondaryText);
     std::snprintf(text, sizeof text, "Sans NOS : %.0f HP", s.peak_hp_boost);
-    uiText(text, 727, 220, 23, kGold);
+    uiText(text, 727, 220, 23, kOrange);
     std::snprintf(text, sizeof text, "Avec NOS : %.0f HP", s.peak_hp_nos);
     uiText(text, 727, 254, 23, kAccent);
 
@@ -81,7 +79,7 @@ void App::powerBenchPopup()
         }
     };
     curve(false, false, kSecondaryText);
-    curve(true, false, kGold);
+    curve(true, false, kOrange);
     if (s.nos_hp > 0) curve(true, true, kAccent);
 
     uiText("Gris : atmosphérique   •   Or : boost   •   Vert : boost + NOS", 250, 589, 16, kSecondaryText);

@@ -19,8 +19,6 @@ namespace korvane {
 
 namespace {
 
-constexpr Color kGreen{75, 230, 190, 255};
-constexpr Color kGreyBlue{153, 173, 190, 255};
 
 bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
 
@@ -64,17 +62,17 @@ void App::savedConfigurationsScene()
     fillRect(Rect{35, 32, 1210, 650}, Color{16, 22, 29, 250});
     outlineRect(Rect{35, 32, 1210, 650}, 2, Color{5, 5, 8, 245});
     drawLine(Vec2{37, 34}, Vec2{1243, 34}, 1, Color{92, 93, 100, 180});
-    uiText("CONFIGURATIONS ENREGISTRÉES", 68, 56, 31, kGreen);
+    uiText("CONFIGURATIONS ENREGISTRÉES", 68, 56, 31, kAccent);
     uiText("Préparations nommées. Charger une voiture absente nécessite une place libre dans le garage.", 68, 96, 17,
-           kGreyBlue);
+           kSecondaryText);
 
     // 3. The name field; any press elsewhere ends the entry.
     const Rect field{68, 132, 730, 47};
     if (sceneInputEnabled_ && input().mousePressed()) s.name_entry = inside(field, layoutMouse_);
     fillRect(field, Color{43, 43, 49, 255});
-    if (s.name_entry) outlineRect(field, 2, kGreen);
-    else outlineRect(field, 1, kGreyBlue);
-    if (s.name.empty()) uiText("Nom de la voiture...", 82, 146, 19, kGreyBlue);
+    if (s.name_entry) outlineRect(field, 2, kAccent);
+    else outlineRect(field, 1, kSecondaryText);
+    if (s.name.empty()) uiText("Nom de la voiture...", 82, 146, 19, kSecondaryText);
     else uiText(s.name, 82, 146, 19, kWhite);
 
     // 4.
@@ -91,7 +89,7 @@ void App::savedConfigurationsScene()
         const Rect card{x, y, 559, 91};
         const bool selected = c.number == s.selected;
         fillRect(card, selected ? Color{47, 73, 68, 255} : Color{32, 42, 51, 255});
-        outlineRect(card, 1, selected ? kGreen : kGreyBlue);
+        outlineRect(card, 1, selected ? kAccent : kSecondaryText);
         const DrivetrainSpec spec = deriveDrivetrain(c.build);
         // The composed car on the right of its card, wheels near the bottom edge.
         const CarPlacement car =
@@ -104,13 +102,13 @@ void App::savedConfigurationsScene()
             c.build.saved_name.empty() ? "Voiture " + std::to_string(c.number) : c.build.saved_name;
         uiText(cutUtf8(name, 38), x + 16, y + 10, 21, kWhite);
         uiText(cutUtf8(std::string(modelName(c.build.car, c.build.content_source)), 47), x + 16, y + 38, 16,
-               kGreyBlue);
+               kSecondaryText);
         // The power shown is the peak with boost and without nitrous, the
         // figure the car's own readouts call its power.
         char figures[160];
         std::snprintf(figures, sizeof figures, "%.0f HP | %i rapports | %s", spec.peak_hp_boost,
                       int(c.build.gear_count), engineName(c.build).c_str());
-        uiText(figures, x + 16, y + 63, 13, kGreen);
+        uiText(figures, x + 16, y + 63, 13, kAccent);
         if (sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_)) {
             s.selected = c.number;
             s.name = cutUtf8(c.build.saved_name, kMaxConfigurationNameBytes);
@@ -120,14 +118,14 @@ void App::savedConfigurationsScene()
 
     // 6.
     if (s.list.empty())
-        uiText("Aucune voiture enregistrée. Donnez un nom à votre première configuration.", 92, 307, 22, kGreyBlue);
+        uiText("Aucune voiture enregistrée. Donnez un nom à votre première configuration.", 92, 307, 22, kSecondaryText);
 
     // 7. Pages.
     if (button(Rect{68, 543, 43, 31}, "<", false, s.page >= 1)) --s.page;
     if (button(Rect{450, 543, 43, 31}, ">", false, s.page + 1 < pages)) ++s.page;
     char counter[64];
     std::snprintf(counter, sizeof counter, "%i / %i  |  %i voitures", s.page + 1, pages, int(s.list.size()));
-    uiText(counter, 132, 552, 16, kGreyBlue);
+    uiText(counter, 132, 552, 16, kSecondaryText);
 
     // 8.
     const bool chosen = s.selected != 0;
@@ -136,7 +134,7 @@ void App::savedConfigurationsScene()
     if (button(Rect{904, 596, 305, 48}, "RETOUR", false)) screen_ = savedConfigurationsReturn_;
 
     // 9.
-    if (!statusLine_.empty()) uiText(cutUtf8(statusLine_.text(), 87), 68, 658, 16, kGreen);
+    if (!statusLine_.empty()) uiText(cutUtf8(statusLine_.text(), 87), 68, 658, 16, kAccent);
 }
 
 } // namespace korvane

@@ -10,9 +10,6 @@ namespace korvane {
 
 namespace {
 
-constexpr Color kPanelFill{18, 27, 39, 245};
-constexpr Color kPanelOutline{5, 5, 8, 245};
-constexpr Color kPanelHighlight{92, 93, 100, 180};
 
 std::string onOff(bool on) { return on ? "Activé" : "Désactivé"; }
 

@@ -19,16 +19,11 @@ namespace korvane {
 
 namespace {
 
-constexpr Color kOrange{255, 191, 88, 255};
 constexpr Color kTopBand{9, 13, 19, 225};
 constexpr Color kBottomBand{9, 13, 19, 242};
 constexpr Color kSearchFill{35, 40, 49, 255};
-constexpr Color kCardFill{28, 32, 41, 255};
-constexpr Color kCardFillSelected{48, 62, 67, 255};
-constexpr Color kCardOutline{76, 84, 97, 255};
 constexpr Color kFactPanelFill{8, 10, 15, 242};
 constexpr Color kEngineBoxFill{34, 39, 48, 255};
-constexpr Color kSeparator{69, 76, 86, 255};
 constexpr Color kDialogFill{18, 27, 39, 245};
 constexpr Color kDialogOutline{5, 5, 8, 245};
 constexpr Color kDialogHighlight{92, 93, 100, 180};
@@ -39,12 +34,6 @@ constexpr std::array<Color, kPartLevelCount> kLevelColours{{
 }};
 
 bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
-
-Color withAlpha(Color c, float alpha)
-{
-    c.a = std::uint8_t(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
-    return c;
-}
 
 std::string horsepower(double hp)
 {

@@ -11,8 +11,6 @@
 namespace korvane {
 namespace {
 
-constexpr Color kProfileValue{255, 191, 88, 255};
-constexpr Color kPopupFill{18, 27, 39, 245};
 constexpr double kDemoSeconds = 3.0;
 
 } // namespace
@@ -26,7 +24,7 @@ void App::profileRow(const char* label, float y, std::int32_t& field, int maximu
         changed = true;
     }
     const std::string value = field < 0 ? std::string("AUTO") : "PROFIL " + std::to_string(field + 1);
-    uiText(value, 675, y + 12, 18, kProfileValue);
+    uiText(value, 675, y + 12, 18, kOrange);
     if (button(Rect{904, y, 43, 41}, ">", false)) {
         field = field < maximum ? field + 1 : -1;  // past the highest: AUTO
         changed = true;
@@ -38,7 +36,7 @@ void App::soundPopup()
 {
     if (!popups_.sound) return;
     fillRect(Rect{0, 0, 1280, 720}, Color{0, 0, 0, 191});
-    drawPanel(Rect{263, 141, 754, 457}, kPopupFill);
+    drawPanel(Rect{263, 141, 754, 457}, kPanelFill);
     uiText("SONS DU MOTEUR", 305, 172, 29, kAccent);
     uiText("Sons du jeu • adaptations PC pour les nouveaux moteurs", 305, 219, 17, kSecondaryText);
 

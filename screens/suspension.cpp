@@ -16,7 +16,6 @@ namespace korvane {
 
 namespace {
 
-constexpr Color kPanelFill{18, 27, 39, 245};
 constexpr Color kPostureBox{10, 13, 19, 240};
 
 std::string format(const char* pattern, double value)

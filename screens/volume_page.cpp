@@ -14,7 +14,6 @@ namespace korvane {
 
 namespace {
 
-constexpr Color kSliderTrack{44, 55, 67, 255};
 constexpr const char* kVolumeLabels[kVolumeCount] = {"GÉNÉRAL",   "MOTEUR",    "TURBO / COMPRESSEUR", "BRUITAGES",
                                                      "AMBIANCE", "INTERFACE", "MUSIQUE"};
 

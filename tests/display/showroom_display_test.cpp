@@ -85,7 +85,6 @@ protected:
     std::unique_ptr<App> app;
 };
 
-constexpr Color kOrange{255, 191, 88, 255};
 
 } // namespace
 

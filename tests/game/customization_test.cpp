@@ -8,6 +8,7 @@
 #include "vehicle/part_catalogue.h"
 #include "vehicle/vehicle_catalogue.h"
 
+#include "app_driver.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@
 using namespace korvane;
 using korvane::test::readFile;
 using korvane::test::TempDir;
+using korvane::test::headlessApp;
+using korvane::test::kFrame;
+using korvane::test::typeText;
+namespace test = korvane::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,54 +34,22 @@ protected:
     void SetUp() override
     {
         app = makeApp();
-        app->loadPlayerData();
         ASSERT_TRUE(app->activeCarOwned());
         app->openCustomization();
         ASSERT_EQ(app->screen(), Screen::Customization);
     }
 
-    std::unique_ptr<App> makeApp()
-    {
-        LaunchOptions options;
-        options.dataDir = data.str();
-        return std::make_unique<App>(std::move(options));
-    }
+    std::unique_ptr<App> makeApp() { return headlessApp(data.str()); }
 
-    void frame() { app->stepFrame(1.0 / 60); }
-
-    // One frame with a key tapped (down and up within it) and the modifiers.
+    void frame() { app->stepFrame(kFrame); }
     void press(Key key, bool control = false, bool shift = false)
     {
-        Input& in = app->input();
-        in.beginFrame();
-        if (control) in.keyEvent(int(Key::LeftControl), true, false);
-        if (shift) in.keyEvent(int(Key::LeftShift), true, false);
-        in.keyEvent(int(key), true, false);
-        in.keyEvent(int(key), false, false);
-        if (control) in.keyEvent(int(Key::LeftControl), false, false);
-        frame();
-        // Shift is read as held, so it stays down for the whole frame.
-        if (shift) in.keyEvent(int(Key::LeftShift), false, false);
+        if (control) test::press(*app, key, {Key::LeftControl});
+        else if (shift) test::press(*app, key, {Key::LeftShift});
+        else test::press(*app, key);
     }
-
-    void type(const std::string& text)
-    {
-        app->input().beginFrame();
-        app->input().textEvent(text);
-        frame();
-    }
-
-    void click(float x, float y)
-    {
-        Input& in = app->input();
-        in.beginFrame();
-        in.mouseMoved(x, y);
-        in.mouseButton(true, true);
-        frame();
-        in.beginFrame();
-        in.mouseButton(true, false);
-        frame();
-    }
+    void type(const std::string& text) { typeText(*app, text); }
+    void click(float x, float y) { test::click(*app, x, y); }
 
     CustomizationState& state() { return app->customization(); }
     const VehicleBuild& active() { return app->activeBuild(); }
@@ -298,7 +271,6 @@ TEST_F(Customization, EquippedEngineReachesTheRoadAndSurvivesARestart)
     const VehicleBuild build = active();
     app->shutdown();
     app = makeApp();
-    app->loadPlayerData();
     EXPECT_EQ(active(), build);
     EXPECT_DOUBLE_EQ(app->drivetrain().peak_hp_boost, hp);
 }

@@ -18,10 +18,7 @@ class SavedConfigurationsScreen : public testing::Test {
 protected:
     void SetUp() override
     {
-        LaunchOptions options;
-        options.dataDir = data.str();
-        app = std::make_unique<App>(std::move(options));
-        app->loadPlayerData();
+        app = headlessApp(data.str());
         app->setScreen(Screen::Garage);
     }
     std::string cars() const { return StorageRoot{data.str()}.carsFolder(); }

@@ -30,10 +30,7 @@ class SettingsLayer : public testing::Test {
 protected:
     void SetUp() override
     {
-        LaunchOptions options;
-        options.dataDir = data.str();
-        app = std::make_unique<App>(std::move(options));
-        app->loadPlayerData();
+        app = headlessApp(data.str());
     }
     std::string settingsPath() const { return data.str("settings.ini"); }
     void openLayer() { click(*app, 300, 566); }  // "PARAMÈTRES" on the menu
@@ -115,10 +112,8 @@ TEST_F(SettingsLayer, EveryEditKeptOrNotKept)
         for (const Answer& answer : kAnswers) {
             SCOPED_TRACE(std::string(edit.name) + " / " + answer.name);
             TempDir folder;
-            LaunchOptions options;
-            options.dataDir = folder.str();
-            App a(std::move(options));
-            a.loadPlayerData();
+            const auto owner = headlessApp(folder.str());
+            App& a = *owner;
             const SettingsRecord before = a.settings();
             SettingsRecord wanted = before;
             edit.expected(wanted);

@@ -7,6 +7,7 @@
 #include "vehicle/primary_rows.h"
 #include "vehicle/vehicle_catalogue.h"
 
+#include "app_driver.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ using namespace korvane;
 using korvane::test::readFile;
 using korvane::test::TempDir;
 using korvane::test::writeFile;
+using namespace korvane::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,14 +29,7 @@ constexpr const char* kNoCarYet = "Choisissez une voiture dans le showroom pour 
 
 class ShowroomGarage : public testing::Test {
 protected:
-    std::unique_ptr<App> makeApp()
-    {
-        LaunchOptions options;
-        options.dataDir = data.str();
-        auto app = std::make_unique<App>(std::move(options));
-        app->loadPlayerData();
-        return app;
-    }
+    std::unique_ptr<App> makeApp() { return headlessApp(data.str()); }
 
     // A garage with nothing in it: the inventory file lists no car.
     std::unique_ptr<App> emptyGarage()
@@ -51,33 +46,10 @@ protected:
         return root().vehiclesFolder() + "/" + std::string(vehicleRecord(index).id) + ".ini";
     }
 
-    static void frame(App& app) { app.stepFrame(1.0 / 60); }
     static void tap(App& app, Key k, bool control = false)
     {
-        app.input().beginFrame();
-        if (control) app.input().keyEvent(int(Key::LeftControl), true, false);
-        app.input().keyEvent(int(k), true, false);
-        frame(app);
-        app.input().beginFrame();
-        app.input().keyEvent(int(k), false, false);
-        if (control) app.input().keyEvent(int(Key::LeftControl), false, false);
-        frame(app);
-    }
-    static void type(App& app, const std::string& text)
-    {
-        app.input().beginFrame();
-        app.input().textEvent(text);
-        frame(app);
-    }
-    static void click(App& app, float x, float y)
-    {
-        app.input().beginFrame();
-        app.input().mouseMoved(x, y);
-        app.input().mouseButton(true, true);
-        frame(app);
-        app.input().beginFrame();
-        app.input().mouseButton(true, false);
-        frame(app);
+        if (control) press(app, k, Key::LeftControl);
+        else press(app, k);
     }
     // Search the catalogue view for one identifier and select it.
     static void findInCatalogue(App& app, int index)
@@ -85,7 +57,7 @@ protected:
         if (app.showroom().garage_view) tap(app, Key::Tab);
         tap(app, Key::F, true);
         tap(app, Key::A, true);
-        type(app, std::string(vehicleRecord(index).id));
+        typeText(app, std::string(vehicleRecord(index).id));
         tap(app, Key::Enter);  // leaves the field
         ASSERT_EQ(app.showroom().selected, index);
     }
@@ -262,7 +234,7 @@ TEST_F(ShowroomGarage, SearchFieldTakesUtf8WithinItsBudget)
     app.openShowroom(true);
     tap(app, Key::F, true);
     ASSERT_TRUE(app.showroom().search_focus);
-    type(app, "civic");
+    typeText(app, "civic");
     EXPECT_EQ(app.showroom().search, "civic");
     EXPECT_EQ(app.showroom().page, 0);
     EXPECT_EQ(app.showroom().selected, app.showroomList().front());
@@ -272,9 +244,9 @@ TEST_F(ShowroomGarage, SearchFieldTakesUtf8WithinItsBudget)
     EXPECT_EQ(app.showroom().search, "civi");
     tap(app, Key::A, true);
     EXPECT_EQ(app.showroom().search, "");
-    for (int i = 0; i < 50; ++i) type(app, "é");  // two bytes each
+    for (int i = 0; i < 50; ++i) typeText(app, "é");  // two bytes each
     EXPECT_EQ(app.showroom().search.size(), kShowroomSearchMaxBytes);
-    type(app, "x");
+    typeText(app, "x");
     EXPECT_EQ(app.showroom().search.size(), kShowroomSearchMaxBytes);
     tap(app, Key::Backspace);
     EXPECT_EQ(app.showroom().search.size(), kShowroomSearchMaxBytes - 2);
@@ -368,11 +340,11 @@ TEST_F(ShowroomGarage, MenuItemsAreClickedAndScrolled)
     app.input().beginFrame();
     app.input().mouseMoved(100, 500);
     app.input().wheelMoved(-3);
-    frame(app);
+    app.stepFrame(kFrame);
     EXPECT_EQ(app.garageMenu().selection, 3);
     app.input().beginFrame();
     app.input().wheelMoved(-5);
-    frame(app);
+    app.stepFrame(kFrame);
     EXPECT_EQ(app.garageMenu().selection, 4);
 }
 
@@ -445,7 +417,7 @@ TEST_F(ShowroomGarage, EngineKeysPopupsAndHiddenInterface)
     EXPECT_EQ(app.garageEngine().rpm, app.drivetrain().idle_rpm);
     app.input().beginFrame();
     app.input().keyEvent(int(Key::Z), true, false);
-    for (int i = 0; i < 120; ++i) frame(app);
+    for (int i = 0; i < 120; ++i) app.stepFrame(kFrame);
     EXPECT_TRUE(app.garageEngine().limiter);
     app.input().beginFrame();
     app.input().keyEvent(int(Key::Z), false, false);
@@ -533,7 +505,7 @@ TEST_F(ShowroomGarage, DamagedAndMissingCarFilesShowTheFactoryBuild)
     ASSERT_EQ(app.inventory().cars, (std::vector<std::int32_t>{0, 2, 3}));
     app.openShowroom(false);
     ASSERT_EQ(app.screen(), Screen::Showroom);
-    frame(app);
+    app.stepFrame(kFrame);
     EXPECT_FALSE(app.statusLine().empty());
     EXPECT_EQ(app.previewBuildOf(2), makeFactoryBuild(2));
     EXPECT_EQ(app.statusLine().text(), "Identité manquante ou incorrecte dans la sauvegarde de cette voiture.");

@@ -2,6 +2,7 @@
 // session summary, on an App without a window (the mixer is not started).
 #include "app/app.h"
 
+#include "app_driver.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 using namespace korvane;
 using korvane::test::TempDir;
+using korvane::test::headlessApp;
 
 namespace {
 
@@ -18,10 +20,7 @@ class SoundPopup : public testing::Test {
 protected:
     void SetUp() override
     {
-        LaunchOptions options;
-        options.dataDir = data.str();
-        app = std::make_unique<App>(std::move(options));
-        app->loadPlayerData();
+        app = headlessApp(data.str());
         app->popups().sound = true;
     }
     // One frame of the pop-up with a click at (x, y).

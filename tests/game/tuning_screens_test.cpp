@@ -22,10 +22,7 @@ class TuningScreens : public testing::Test {
 protected:
     void SetUp() override
     {
-        LaunchOptions options;
-        options.dataDir = data.str();
-        app = std::make_unique<App>(std::move(options));
-        app->loadPlayerData();
+        app = headlessApp(data.str());
         app->setScreen(Screen::Garage);
     }
     VehicleBuild savedActiveCar() const
