@@ -161,6 +161,8 @@ void App::smokeGarageRows(long long frame)
         saveActiveCar();
         openCustomization();
         smokeOpenPartList(3, -1, "PC");
+        // Fifteen of the assemblies are turbos and three superchargers: the
+        // group's tabs hold them all.
         const std::vector<int> kits = pcInductionKits();
         smokeCheck(customization_.picker_open && smokeGroupHolds(3, kits) &&
                        std::all_of(kits.begin(), kits.end(), [](int id) {

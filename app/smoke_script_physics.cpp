@@ -96,7 +96,9 @@ void App::smokePhysicsRows(long long frame)
         activeBuild_.car = 20;
         maxOutBuild(activeBuild_);
         saveActiveCar();
-        // The wheelie preset on the suspension screen's copy, then its save.
+        // The wheelie preset on the suspension screen's copy, then its save:
+        // a setting that differs from the defaults in every field, and the
+        // set-up the wheelie row below needs.
         openSuspension();
         applySuspensionPreset(suspensionCopy_, kWheelieSuspensionPreset);
         const bool saved = saveSuspension();
