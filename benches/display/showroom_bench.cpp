@@ -5,6 +5,7 @@
 // 1280 × 720 render target in a 960 × 540 window, no frame cap, Mesa's
 // software renderer in the Xvfb that renderer_bench.cpp's main starts.
 #include "app/app.h"
+#include "game_frames.h"
 #include "screens/showroom_list.h"
 #include "vehicle/vehicle_catalogue.h"
 
@@ -19,66 +20,10 @@
 #include <unistd.h>
 
 using namespace korvane;
+using namespace korvane::bench;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string assetsDir()
-{
-    if (const char* dir = std::getenv("KORVANE_ASSETS")) return dir;
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string();
-}
-
-struct ShowroomBenchData {
-    fs::path root;
-    ShowroomBenchData()
-    {
-        root = fs::temp_directory_path() / ("korvane-showroom-bench-" + std::to_string(getpid()));
-        fs::create_directories(root / "data");
-        std::ofstream(root / "data" / "settings.ini") << "mode=windowed\nwidth=1280\nheight=720\nfps=0\nvsync=0\n"
-                                                         "quality=2\n";
-    }
-    ~ShowroomBenchData()
-    {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-};
-
-std::unique_ptr<App> startedGame()
-{
-    static ShowroomBenchData data;
-    LaunchOptions o;
-    o.assetsDir = assetsDir();
-    o.dataDir = (data.root / "data").string();
-    o.noAudio = true;
-    auto app = std::make_unique<App>(std::move(o));
-    app->initialise();
-    if (!app->activeCarOwned()) app->addCarToGarage(catalogueIndexOf(app->activeBuild()));
-    app->window()->setSize(960, 540);
-    app->window()->pollEvents();
-    return app;
-}
-
-void runFrame(App& app)
-{
-    app.controls(1.0 / 144);
-    app.drawFrame();
-    app.finishFrame();
-    app.window()->endFrame();
-}
-
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double wallMs()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 int cardsOnPage(App& app)
 {
@@ -93,29 +38,8 @@ void BM_ShowroomAgainstMenuFrame(benchmark::State& state)
 {
     auto app = startedGame();
     app->openShowroom(true);
-    for (int i = 0; i < 5; ++i) runFrame(*app);  // cards composed and cached
-    double menuCpu = 0, showroomCpu = 0, menuWall = 0, showroomWall = 0;
-    for (auto _ : state) {
-        app->setScreen(Screen::Menu);
-        double c = processCpuMs(), w = wallMs();
-        runFrame(*app);
-        menuCpu += processCpuMs() - c;
-        menuWall += wallMs() - w;
-        app->setScreen(Screen::Showroom);
-        c = processCpuMs(), w = wallMs();
-        runFrame(*app);
-        showroomCpu += processCpuMs() - c;
-        showroomWall += wallMs() - w;
-    }
-    const double n = double(std::max<long long>(state.iterations(), 1));
-    state.counters["menu_cpu_ms"] = menuCpu / n;
-    state.counters["showroom_cpu_ms"] = showroomCpu / n;
-    state.counters["menu_wall_ms"] = menuWall / n;
-    state.counters["showroom_wall_ms"] = showroomWall / n;
-    state.counters["ratio_cpu"] = showroomCpu / std::max(menuCpu, 1e-9);
-    state.counters["ratio_wall"] = showroomWall / std::max(menuWall, 1e-9);
+    measureAgainstMenu(state, *app, Screen::Showroom, "showroom");
     state.counters["cards"] = cardsOnPage(*app);
-    state.counters["draw_calls"] = app->renderer()->drawCalls();
 }
 BENCHMARK(BM_ShowroomAgainstMenuFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(4.0);
 

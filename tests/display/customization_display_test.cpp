@@ -2,7 +2,7 @@
 // selection, the preview car fitted in its box, the statistics panel, and a
 // preview that is composed and derived again only when it changes.
 #include "app/app.h"
-#include "display_support.h"
+#include "game_window.h"
 #include "render/ui_tables.h"
 #include "temp_dir.h"
 #include "vehicle/part_catalogue.h"
@@ -19,90 +19,15 @@ using namespace korvane::test;
 
 namespace {
 
-void pushMouse(float x, float y, int button)  // 0 move, 1 press, -1 release
-{
-    SDL_Event e{};
-    if (button == 0) {
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = int(x);
-        e.motion.y = int(y);
-    } else {
-        e.type = button > 0 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = int(x);
-        e.button.y = int(y);
-    }
-    SDL_PushEvent(&e);
-}
-
-int differing(const Image& a, const Image& b, Rect r, int threshold)
-{
-    int n = 0;
-    for (int y = int(r.y); y < int(r.y + r.height); ++y)
-        for (int x = int(r.x); x < int(r.x + r.width); ++x) {
-            const Color p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > threshold) ++n;
-        }
-    return n;
-}
-
-bool near(Color a, Color b, int tolerance)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
 // 1280 × 720 window and render target, so window pixels are layout units.
-class CustomizationScreen : public testing::Test {
+class CustomizationScreen : public GameWindowTest {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories(dir.str("data"));
-        std::ofstream(dir.str("data/settings.ini")) << "width=1280\nheight=720\nfps=0\nvsync=0\n";
-        LaunchOptions o;
-        o.dataDir = dir.str("data");
-        o.assetsDir = kAssets;
-        o.noAudio = true;
-        app = std::make_unique<App>(std::move(o));
-        app->initialise();
-        app->addCarToGarage(catalogueIndexOf(app->activeBuild()));
-        ASSERT_TRUE(app->activeCarOwned());
-        for (int i = 0; i < 3; ++i) {
-            SDL_Delay(30);
-            app->window()->pollEvents();
-        }
+        GameWindowTest::SetUp();
         app->openCustomization();
         ASSERT_EQ(app->screen(), Screen::Customization);
     }
-
-    void frame()
-    {
-        app->window()->pollEvents();
-        app->controls(0.016);
-        app->drawFrame();
-        app->finishFrame();
-    }
-
-    void click(float x, float y)
-    {
-        pushMouse(x, y, 0);
-        pushMouse(x, y, 1);
-        frame();
-        pushMouse(x, y, -1);
-        frame();
-    }
-
-    // The frame as drawn, saved for a look when KORVANE_SHOT_DIR is set.
-    Image shot(const char* name)
-    {
-        app->renderer()->flush();
-        Image image = app->window()->screenshot();
-        if (const char* folder = std::getenv("KORVANE_SHOT_DIR"))
-            exportImagePng(image, (std::filesystem::path(folder) / name).string());
-        return image;
-    }
-
-    TempDir dir;
-    std::unique_ptr<App> app;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // The showroom, the garage and the power bench as drawn: the cars where the
 // screens put them, the counters' colours and a readable curve.
 #include "app/app.h"
-#include "display_support.h"
+#include "game_window.h"
 #include "screens/showroom_list.h"
 #include "temp_dir.h"
 #include "vehicle/max_out.h"
@@ -17,74 +17,17 @@ using namespace korvane::test;
 
 namespace {
 
-bool near(Color a, Color b, int tolerance)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-int countNear(const Image& image, Rect area, Color colour, int tolerance)
-{
-    int n = 0;
-    for (int y = int(area.y); y < int(area.y + area.height); ++y)
-        for (int x = int(area.x); x < int(area.x + area.width); ++x) n += near(image.pixel(x, y), colour, tolerance);
-    return n;
-}
-
-int differing(const Image& a, const Image& b, Rect area)
-{
-    int n = 0;
-    for (int y = int(area.y); y < int(area.y + area.height); ++y)
-        for (int x = int(area.x); x < int(area.x + area.width); ++x) {
-            const Color p = a.pixel(x, y), q = b.pixel(x, y);
-            n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 40;
-        }
-    return n;
-}
-
 // The game in a 1280 × 720 window and render target: window pixels are
 // layout units.
-class ShowroomDisplay : public testing::Test {
+class ShowroomDisplay : public GameWindowTest {
 protected:
-    void SetUp() override
-    {
-        writeFile(dir.str("data/settings.ini"), "width=1280\nheight=720\nfps=0\nvsync=0\n");
-        LaunchOptions o;
-        o.dataDir = dir.str("data");
-        o.assetsDir = kAssets;
-        o.noAudio = true;
-        app = std::make_unique<App>(std::move(o));
-        app->initialise();
-        ASSERT_TRUE(app->activeCarOwned());
-        ASSERT_EQ(app->window()->width(), 1280);
-        for (int i = 0; i < 3; ++i) {
-            SDL_Delay(30);
-            app->window()->pollEvents();
-        }
-    }
-
-    void frame()
-    {
-        app->window()->pollEvents();
-        app->controls(1.0 / 60);
-        app->drawFrame();
-        app->finishFrame();
-    }
-
-    // What the frame drew, also saved for a look when KORVANE_SHOT_DIR is set.
+    // One more frame, then what it drew.
     Image shot(const char* name)
     {
         frame();
-        app->renderer()->flush();
-        Image image = app->window()->screenshot();
-        if (const char* folder = std::getenv("KORVANE_SHOT_DIR"))
-            exportImagePng(image, (std::filesystem::path(folder) / name).string());
-        return image;
+        return GameWindowTest::shot(name);
     }
-
-    TempDir dir;
-    std::unique_ptr<App> app;
 };
-
 
 } // namespace
 
@@ -118,13 +61,13 @@ TEST_F(ShowroomDisplay, CatalogueViewDrawsCardsTheLargeCarAndItsFacts)
     }
     EXPECT_GT(countNear(moved, Rect{nx + 133, 626, 50, 12}, kSecondaryText, 40), 10);  // "GARAGE"
     EXPECT_GT(countNear(moved, Rect{973, 455, 200, 14}, kAccent, 40), 20);            // "DANS VOTRE GARAGE"
-    EXPECT_GT(differing(catalogue, moved, Rect{100, 250, 750, 215}), 1000);
+    EXPECT_GT(differing(catalogue, moved, Rect{100, 250, 750, 215}, 40), 1000);
 
     // Without a car to show, the car area and the cards are empty.
     app->showroom().search = "zzqx introuvable";
     const Image empty = shot("showroom-empty.png");
-    EXPECT_GT(differing(catalogue, empty, Rect{100, 250, 750, 215}), 5000);  // the large car
-    EXPECT_GT(differing(catalogue, empty, Rect{64, 562, 150, 60}), 1000);    // the first card's car
+    EXPECT_GT(differing(catalogue, empty, Rect{100, 250, 750, 215}, 40), 5000);  // the large car
+    EXPECT_GT(differing(catalogue, empty, Rect{64, 562, 150, 60}, 40), 1000);    // the first card's car
 }
 
 TEST_F(ShowroomDisplay, FullGarageViewCountsInOrange)
@@ -172,12 +115,12 @@ TEST_F(ShowroomDisplay, GarageBayPagesAndThePowerBench)
 
     app->garageMenu() = GarageMenuState{8, 7, false, {{0, 1}, {7, 1}}};
     const Image parts = shot("garage-page8.png");
-    EXPECT_GT(differing(bay, parts, Rect{33, 300, 460, 300}), 2000);
+    EXPECT_GT(differing(bay, parts, Rect{33, 300, 460, 300}, 40), 2000);
     // Hidden: no menu, the car stays.
     app->garageMenu().hide_interface = true;
     const Image hidden = shot("garage-hidden.png");
-    EXPECT_GT(differing(parts, hidden, Rect{33, 300, 460, 300}), 2000);
-    EXPECT_LT(differing(parts, hidden, Rect{500, 260, 700, 280}), 500);
+    EXPECT_GT(differing(parts, hidden, Rect{33, 300, 460, 300}, 40), 2000);
+    EXPECT_LT(differing(parts, hidden, Rect{500, 260, 700, 280}, 40), 500);
 
     // The strongest build: boost and nitrous give three separate curves.
     maxOutBuild(app->mutableActiveBuild());

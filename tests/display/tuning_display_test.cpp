@@ -2,7 +2,7 @@
 // Xvfb, and display changes through every window mode, each kept and each
 // left to run out.
 #include "app/app.h"
-#include "display_support.h"
+#include "game_window.h"
 #include "storage/build_file.h"
 #include "temp_dir.h"
 #include "vehicle/vehicle_catalogue.h"
@@ -17,79 +17,23 @@ using namespace korvane::test;
 
 namespace {
 
-void pushMouse(float x, float y, int button)  // button: 0 move, 1 press, -1 release
-{
-    SDL_Event e{};
-    if (button == 0) {
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = int(x);
-        e.motion.y = int(y);
-    } else {
-        e.type = button > 0 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = int(x);
-        e.button.y = int(y);
-    }
-    SDL_PushEvent(&e);
-}
-
-bool near(Color a, Color b, int tolerance = 3)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-constexpr Color kAccentFill{75, 230, 190, 255};
-
 // The game in a 1280 × 720 window and render target: window pixels are
 // layout units. The active car is owned.
-class TuningDisplay : public testing::Test {
+class TuningDisplay : public GameWindowTest {
 protected:
     void SetUp() override
     {
-        writeFile(dir.str("data/settings.ini"), "width=1280\nheight=720\nfps=0\nvsync=0\n");
-        LaunchOptions o;
-        o.dataDir = dir.str("data");
-        o.assetsDir = kAssets;
-        o.noAudio = true;
-        app = std::make_unique<App>(std::move(o));
-        app->initialise();
-        ASSERT_TRUE(app->activeCarOwned());
-        for (int i = 0; i < 3; ++i) {
-            SDL_Delay(30);
-            app->window()->pollEvents();
-        }
+        GameWindowTest::SetUp();
         pushMouse(2, 2, 0);  // away from every widget
         frame();
     }
-    void frame()
-    {
-        app->window()->pollEvents();
-        app->controls(0.016);
-        app->drawFrame();
-        app->finishFrame();
-    }
+    // Pressed, released, and the mouse moved off every widget.
     void click(float x, float y)
     {
-        pushMouse(x, y, 0);
-        pushMouse(x, y, 1);
-        frame();
-        pushMouse(x, y, -1);
+        GameWindowTest::click(x, y);
         pushMouse(2, 2, 0);
-        frame();
-    }
-    // The frame as drawn, saved for a look when KORVANE_SHOT_DIR is set.
-    Image shot(const char* name)
-    {
-        app->renderer()->flush();
-        Image image = app->window()->screenshot();
-        if (const char* folder = std::getenv("KORVANE_SHOT_DIR"))
-            exportImagePng(image, (std::filesystem::path(folder) / name).string());
-        return image;
     }
     std::string settingsBytes() { return readFile(dir.str("data/settings.ini")); }
-
-    TempDir dir;
-    std::unique_ptr<App> app;
 };
 
 } // namespace
@@ -100,22 +44,22 @@ TEST_F(TuningDisplay, TuningScreensDrawTheirWidgets)
     app->openTransmission();
     frame();
     Image image = shot("transmission.png");
-    EXPECT_TRUE(near(image.pixel(736, 689), kAccentFill)) << image.pixel(736, 689);  // "ENREGISTRER"
-    EXPECT_TRUE(near(image.pixel(39, 194), kAccentFill)) << image.pixel(39, 194);    // preset 0 chosen
+    EXPECT_TRUE(near(image.pixel(736, 689), kAccent)) << image.pixel(736, 689);  // "ENREGISTRER"
+    EXPECT_TRUE(near(image.pixel(39, 194), kAccent)) << image.pixel(39, 194);    // preset 0 chosen
     EXPECT_TRUE(near(image.pixel(900, 272), Color{33, 42, 51, 255})) << image.pixel(900, 272);  // gear 7: inactive bar
 
     app->setScreen(Screen::Garage);
     app->openSuspension();
     frame();
     image = shot("suspension.png");
-    EXPECT_TRUE(near(image.pixel(494, 685), kAccentFill)) << image.pixel(494, 685);
+    EXPECT_TRUE(near(image.pixel(494, 685), kAccent)) << image.pixel(494, 685);
     EXPECT_TRUE(near(image.pixel(300, 470), Color{44, 133, 222, 255})) << image.pixel(300, 470);  // tune 1: all filled
 
     app->setScreen(Screen::Garage);
     app->openPosture();
     frame();
     image = shot("posture.png");
-    EXPECT_TRUE(near(image.pixel(241, 683), kAccentFill)) << image.pixel(241, 683);
+    EXPECT_TRUE(near(image.pixel(241, 683), kAccent)) << image.pixel(241, 683);
 }
 
 TEST_F(TuningDisplay, SavedConfigurationsAndSettingsLayersDraw)
@@ -133,19 +77,19 @@ TEST_F(TuningDisplay, SavedConfigurationsAndSettingsLayersDraw)
     Image image = shot("saved-configurations.png");
     EXPECT_EQ(app->savedConfigurations().selected, 1);
     EXPECT_TRUE(near(image.pixel(73, 293), Color{47, 73, 68, 255})) << image.pixel(73, 293);  // selected card
-    EXPECT_TRUE(near(image.pixel(829, 174), kAccentFill)) << image.pixel(829, 174);
+    EXPECT_TRUE(near(image.pixel(829, 174), kAccent)) << image.pixel(829, 174);
 
     app->setScreen(Screen::Menu);
     app->openSettingsLayer();
     frame();
     image = shot("settings-layer.png");
-    EXPECT_TRUE(near(image.pixel(752, 642), kAccentFill)) << image.pixel(752, 642);  // "APPLIQUER"
-    EXPECT_TRUE(near(image.pixel(217, 576), kAccentFill)) << image.pixel(217, 576);  // ABS on
+    EXPECT_TRUE(near(image.pixel(752, 642), kAccent)) << image.pixel(752, 642);  // "APPLIQUER"
+    EXPECT_TRUE(near(image.pixel(217, 576), kAccent)) << image.pixel(217, 576);  // ABS on
 
     click(460, 469);  // "VOLUMES..."
     ASSERT_TRUE(app->volumePageOpen());
     image = shot("volume-page.png");
-    EXPECT_TRUE(near(image.pixel(545, 174), kAccentFill)) << image.pixel(545, 174);  // a full bar
+    EXPECT_TRUE(near(image.pixel(545, 174), kAccent)) << image.pixel(545, 174);  // a full bar
 
     click(330, 620);  // "ANNULER"
     click(1040, 134 + 52 * 7 + 24);  // traffic off
@@ -153,7 +97,7 @@ TEST_F(TuningDisplay, SavedConfigurationsAndSettingsLayersDraw)
     ASSERT_TRUE(app->confirmationPending());
     frame();
     image = shot("confirmation.png");
-    EXPECT_TRUE(near(image.pixel(373, 425), kAccentFill)) << image.pixel(373, 425);  // "CONSERVER"
+    EXPECT_TRUE(near(image.pixel(373, 425), kAccent)) << image.pixel(373, 425);  // "CONSERVER"
     click(490, 400);
     EXPECT_FALSE(app->confirmationPending());
     EXPECT_FALSE(loadSettings(dir.str("data/settings.ini")).traffic);

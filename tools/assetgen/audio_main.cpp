@@ -6,6 +6,7 @@
 //
 //   korvane_audiogen OUTPUT_DIR [REVIEW_DIR]
 #include "tools/assetgen/audio_build.h"
+#include "tools/assetgen/output_files.h"
 #include "tools/assetgen/png_write.h"
 #include "tools/assetgen/sha256.h"
 
@@ -25,38 +26,6 @@ namespace fs = std::filesystem;
 using namespace korvane::assetgen;
 
 namespace {
-
-std::vector<std::uint8_t> readAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Writes only when the content changed, so a rebuild leaves the folder alone.
-bool writeIfChanged(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::error_code ec;
-    if (fs::exists(path, ec) && fs::file_size(path, ec) == bytes.size() && readAll(path) == bytes) return true;
-    fs::create_directories(path.parent_path(), ec);
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    fs::rename(temporary, path, ec);
-    return !ec;
-}
-
-std::string jsonEscape(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 // Bumped whenever the layout of the generated audio changes.
 constexpr const char* kGeneratorVersion = "1";
