@@ -611,50 +611,54 @@ private:
     // The script's rows by frame range (app/smoke_script_*.cpp).
     void smokeStartRows(long long frame);
     void smokeRoadRows(long long frame);
-    void smokePhysicsRows(long long frame);
     void smokeLooksRows(long long frame);
+    void smokePhysicsRows(long long frame);
     void smokePaintRows(long long frame);
     void smokeGarageRows(long long frame);
+    void smokeMenuRows(long long frame);
+    // Steps several rows share: files read back through the game's own
+    // readers, a display change requested as the settings layer does.
+    VehicleBuild smokeReadProfile() const;
+    SettingsRecord smokeReadSettings() const;
+    void smokeRequestDisplay(const SettingsRecord& pending);
+    // The active build := the model's factory build with rim 8 and the
+    // script's street parts.
+    void smokeFixedBuild(int model);
     // A stock model activated from its factory build, saved, on the
     // customization screen.
     void smokeStockModel(int row);
+    // The garage := these catalogue rows, each with a factory build file.
+    void smokeWriteInventory(const std::vector<int>& rows);
+    // One effects update of the running drive with this input.
+    void smokeEffectsUpdate(const DriveInput& input, double dt);
+    // count fixed steps of the running drive, each followed by an effects
+    // update when asked.
+    void smokeWorldSteps(int count, const DriveInput& input, bool effects);
+    void smokeBurnout(int tyre);
     // Handbrake at the limiter, then released with the throttle held, with
     // traction control as given; records the launch check.
     void smokeRevLaunch(bool tractionControl);
-    DrivetrainSpec smokeStockSpec_;
-    void smokeMenuRows(long long frame);
+    void smokeRevGarageEngine(double seconds);
+    void smokeSelectShowroomRow(int index);
+    // The car number of the single car texture composed last, -1 for none.
+    int smokeLastComposedModel() const;
     // The customization picker on a part group (channel -1: its default)
     // with a search typed into it.
     void smokeOpenPartList(int group, int channel, const std::string& search);
     // Text typed into the picker's search: the list rebuilt, its first entry
     // highlighted.
     void smokeTypeSearch(const std::string& text);
+    // The sort toggle, the highlighted entry kept.
+    void smokeSetDescending(bool descending);
     // Whether the open list holds every id of ids.
     bool smokeListHolds(const std::vector<int>& ids);
     // Whether the group's channel lists, searched as the open list is,
     // together hold every id of ids.
     bool smokeGroupHolds(int group, const std::vector<int>& ids) const;
-    int smokeLastComposedModel() const;
-    void smokeRevGarageEngine(double seconds);
-    void smokeSelectShowroomRow(int index);
-    // The garage := these catalogue rows, each with a factory build file.
-    void smokeWriteInventory(const std::vector<int>& rows);
+    // What some rows compare with later.
+    DrivetrainSpec smokeStockSpec_;
     SettingsRecord smokeSettingsBeforeVolumes_;
     VehicleBuild smokeActiveBeforeShowroom_;
-    void smokeBurnout(int tyre);
-    // Steps several rows share: files read back through the game's own
-    // readers, a display change requested as the settings layer does.
-    VehicleBuild smokeReadProfile() const;
-    SettingsRecord smokeReadSettings() const;
-    void smokeRequestDisplay(const SettingsRecord& pending);
-    void smokeSetDescending(bool descending);
-    // One effects update of the running drive with this input.
-    void smokeEffectsUpdate(const DriveInput& input, double dt);
-    // count fixed steps of the running drive, each followed by an effects
-    // update when asked.
-    void smokeWorldSteps(int count, const DriveInput& input, bool effects);
-    // The active build := the model's factory build with rim 8.
-    void smokeFixedBuild(int model);
     // Particle outlets as accent dots with a flame-direction line.
     void drawOutletMarks(const ExhaustOutlets& outlets, float x, float y, float scale, float length);
 };
