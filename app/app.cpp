@@ -1,6 +1,8 @@
 #include "app/app.h"
 
 #include "app/app_icon.h"
+#include "app/capture_writer.h"
+#include "app/state_dump.h"
 #include "app/ui_font.h"
 
 #include <algorithm>
@@ -32,10 +34,17 @@ App::~App() { releaseResources(); }
 
 void App::releaseResources()
 {
+    // The engine sound stops before the device closes.
+    audio_.stopEngine(false);
+    audio_.shutdown();
     // GPU objects go before the context that owns them; car textures are
     // flushed and released before the pages they were composed from.
+    captureWriter_.reset();  // writes what is still queued
     releaseRenderCache(renderCache_, renderer_.get());
     renderTarget_ = RenderTarget();
+    showroomCards_ = CachedLayer();
+    showroomDetail_ = CachedLayer();
+    customizationBackground_ = CachedLayer();
     textures_.clear();
     font_ = Font();
     renderer_.reset();
@@ -100,6 +109,12 @@ void App::initialise()
 
     // 15.
     settingsEditing_ = settings_;
+
+    // 16. The audio device; without one the game runs silent.
+    if (!options_.noAudio && !options_.smokeTest) {
+        audio_.start(options_.assetsDir);
+        audio_.setSoundSet(activeBuild_.audio_source);
+    }
 
     // 17. --free-drive starts on the road.
     if (options_.freeDrive) startFreeDrive();

@@ -3,11 +3,18 @@
 // opens the window, runs the frame loop and releases everything at the end.
 #include "app/app_frame.h"
 #include "app/launch_options.h"
+#include "audio/audio_mixer.h"
+#include "audio/sdl_audio_device.h"
 #include "platform/font.h"
 #include "platform/os_image.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "render/render_cache_gl.h"
+#include "render/sprite_tables.h"
+#include "screens/car_fit.h"
+#include "screens/customization_lists.h"
+#include "screens/palette.h"
+#include "screens/showroom_list.h"
 #include "sim/effects.h"
 #include "sim/free_drive.h"
 #include "storage/garage_inventory.h"
@@ -18,6 +25,7 @@
 #include "vehicle/drivetrain.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,9 +34,11 @@
 
 namespace korvane {
 
+class CaptureWriter;
 struct DriveState;
+struct ExhaustOutlets;
+struct StateDump;
 struct GlyphMetrics;
-struct SpriteRecord;
 
 enum class Screen : std::int32_t {
     Menu = 0,
@@ -66,12 +76,6 @@ inline constexpr const char* kAssetsMissingError =
 inline constexpr const char* kFontMissingError = "Police d'interface introuvable.";
 inline constexpr const char* kSurfaceError = "Impossible de créer la surface de rendu.";
 
-// Palette entries the shell itself draws with.
-inline constexpr Color kDarkInk{10, 15, 23, 255};
-inline constexpr Color kAccent{75, 230, 190, 255};
-inline constexpr Color kSecondaryText{153, 173, 190, 255};
-inline constexpr Color kTooltipFill{15, 15, 18, 248};
-
 struct Resolution {
     int width = 0;
     int height = 0;
@@ -87,6 +91,7 @@ struct ShowroomState {
     bool garage_view = false;
     int pending_removal = -1;
     int category_filter = -1;  // -1: every category
+    int sort = 0;              // ShowroomSort
     int page = 0;
     int selected = -1;  // catalogue index, -1: none
     std::string search;
@@ -111,12 +116,27 @@ struct SavedConfigurationsState {
 
 struct CustomizationState {
     bool opened_from_garage = false;
-    int group = 0;
-    int slot = 0;
+    int group = 0;  // part group 0..8; 6 while a cosmetic list is open
+    int slot = 0;   // cosmetic slot 0..15
     bool picker_open = false;
     bool parts_inventory_open = false;
-    std::string search;
+    std::string search;  // printable ASCII, at most 40 bytes
     bool search_focus = false;
+    ListKind list_kind = ListKind::PerformancePart;
+    int channel = 0;  // part slot shown in a group
+    bool tyre_smoke = false;
+    int selection = 0;  // id of the highlighted entry
+    int page = 0;
+    bool replace_on_type = false;
+    bool descending = false;
+    int rim_axle_mode = 0;  // RimAxleMode
+    int rim_class = 0;      // RimClass filter, 0: all
+    int backdrop = 0;  // 0..4; the tuning screens stand on the same backdrop
+    double last_click_time = -1e9;  // monotonic seconds
+    int last_clicked_id = -1;
+    // The one list the garage opened: its group, or its cosmetic slot (-1: none).
+    int garage_group = -1;
+    int garage_slot = -1;
 };
 
 struct GarageEngineState {
@@ -146,6 +166,16 @@ struct FocusState {
     bool activate = false;  // Enter pressed for the focused button this frame
     bool revealPending = false;  // show the focus once this frame's buttons are known
     Vec2 mouse;
+};
+
+// A still part of a screen kept as an opaque picture (see layer_cache.cpp).
+struct CachedLayer {
+    RenderTarget target;
+    std::vector<int> key;  // what the picture shows
+    float zoom = 1;        // layout zoom and offset it was drawn with
+    Vec2 offset;
+    int x0 = 0;  // its top-left pixel in the frame
+    int y0 = 0;
 };
 
 inline constexpr std::size_t kMaxConfigurationNameBytes = 40;
@@ -257,6 +287,9 @@ public:
     void drawSprite(const SpriteRecord& sprite, Rect rect, Color tint, float veil);
     void drawStrip(const SpriteRecord& sprite, float y, float height, double scroll, Color tint);
     void drawBackdrop(bool roadScene);
+    // A screen's own backdrop covering the window, also shown in the
+    // letterbox bars with the same tint and veil.
+    void drawFrameBackdrop(const SpriteRecord& sprite, Color tint, float veil);
     // Fill, 2-unit outline and the highlight line 2 units inside the top edge.
     void drawPanel(Rect rect, Color fill);
     // Drawing primitives for the scenes. Without a window they draw nothing,
@@ -302,12 +335,38 @@ public:
     void stopGarageEngine(bool ignitionOffSound = false);
     // Drawn over the garage and customization screens while open.
     void powerBenchPopup();
+    // The showroom's list for its current view, filter, sort and search.
+    const std::vector<int>& showroomList();
+    // Tab: the other view, unfiltered, its first car selected.
+    void switchShowroomView(bool garageView);
+    // A car as large as the box allows (scale at most box.max_scale), from
+    // the single car texture's alpha border and the wheels.
+    void drawCarFitted(const VehicleBuild& build, const DrivetrainSpec& spec, const CarBox& box);
+    // The first of largest, largest - 1, ... smallest whose UI-font width fits
+    // maxWidth, else fallback.
+    float fittedTextSize(const std::string& text, float largest, float smallest, float maxWidth,
+                         float fallback) const;
 
     // ---- Customization ----------------------------------------------------
     void customizationScene();
     void customizationUpdate();
     void openCustomizationGroup(int group, int slot);
     void openCosmeticSlot(int slot);
+    // The list the picker shows now; built again only when what it depends on changes.
+    const std::vector<int>& customizationEntries();
+    // Equips the highlighted entry of the open list and saves the car; a
+    // refusal leaves the build as it was and says why on the status line.
+    void equipCustomizationSelection();
+    // "PRÉPA MAX": the strongest parts, saved. "BASE": the factory parts, saved.
+    void prepareMaxBuild();
+    void restoreStockParts();
+    // The active build with the highlighted entry fitted, and its drivetrain
+    // (derived again only when that build changes).
+    VehicleBuild customizationPreviewBuild();
+    const DrivetrainSpec& customizationPreviewSpec();
+    int customizationPreviewDerivations() const { return customizationPreview_.derivations(); }
+    // Label and state of the picker's equip button for the highlighted entry.
+    EquipButton customizationEquipButton();
 
     // ---- Tuning, saved configurations and the settings layer ------------
     void transmissionScene();
@@ -323,11 +382,71 @@ public:
     // The settings layer shows its volume page (the mixer previews the
     // edited volumes while it is open).
     bool volumePageOpen() const { return volumePageOpen_; }
+    // The copies the tuning screens edit; nothing reaches the active build
+    // until a save adopts one.
+    const VehicleBuild& transmissionCopy() const { return transmissionCopy_; }
+    const VehicleBuild& suspensionCopy() const { return suspensionCopy_; }
+    Screen tuningReturnScreen() const { return tuningReturn_; }
+    // Adopt the copy as the active build (validated) and write the car; the
+    // status line confirms only a successful write.
+    bool saveTransmission();
+    bool saveSuspension();
+    // The customization backdrop of the current index, plain, behind the
+    // transmission and suspension screens.
+    void drawTuningBackdrop();
+    // One labelled stepper-and-slider row of the suspension and posture screens.
+    void suspensionRow(int row, const std::string& label, double& value, double min, double max, double step,
+                       const std::string& valueText);
+    void postureRow(int row, const std::string& label, double& value, double min, double max, double step,
+                    const std::string& valueText);
+    // One stepper row of the settings layer: -1 for "<", +1 for ">", else 0.
+    int settingRow(float y, const std::string& label, const std::string& value);
+    // The settings layer's page of the seven category volumes.
+    void volumePage();
+    void openVolumePage();
+    // Pending volumes back to the live ones, page closed.
+    void cancelVolumePage();
+    // Live settings with the page's volumes written to settings.ini.
+    bool saveVolumes();
+    int activeVolumeRow() const { return volumeRow_; }
 
     // ---- Sound --------------------------------------------------------------
     // The engine-sound pop-up, drawn over the garage and customization
     // screens while open.
     void soundPopup();
+    // The mixer: one-shots, engine sound, menu music; not ready without a
+    // device or with --no-audio.
+    AudioMixer& audio() { return audio_; }
+    const AudioMixer& audio() const { return audio_; }
+    // Menu-music context code of the current screen (-1 on free drive).
+    int musicContext() const;
+
+    // ---- Smoke test ----------------------------------------------------------
+    // The inspection board of a smoke frame over the screen (none outside
+    // its frames).
+    void inspectionView(long long frame);
+    // The script entries of the current frame (after the frame was drawn
+    // and its deferred action ran).
+    void smokeStep();
+    // One report line, "PASS name" or "FAIL name"; a failure clears the
+    // pass flag and the run goes on.
+    void smokeCheck(bool ok, const std::string& name);
+    bool smokePassed() const { return smokePass_; }
+    // What run() returns: in the smoke test 2 once any check failed, else 0.
+    int exitCode() const { return options_.smokeTest && !smokePass_ ? 2 : 0; }
+    const std::vector<std::string>& smokeReportLines() const { return smokeLines_; }
+    // smoke-report.txt: header, every line, the frame-cap timing.
+    std::string smokeReportText() const;
+    // Shutdown step 4: the report in the data folder and the verdict on
+    // standard output. A data folder that cannot be created throws.
+    void finishSmokeTest(std::ostream& verdictOut);
+    // One script step: the exhaust part on the model at speed on nitrous,
+    // one effects update, and whether every flame starts on its outlet.
+    void smokeExhaustCheck(int exhaustPart, int model);
+    // The fifty-line state written beside every capture, as it is now.
+    StateDump stateDump();
+    // Waits until every queued screenshot is written.
+    void finishCaptures();
 
     FreeDriveWorld& freeDrive() { return freeDrive_; }
     const EffectsState& effects() const { return effects_; }
@@ -360,19 +479,20 @@ private:
 
     void releaseResources();
     void drawScreen();
-    // The settings layer and the display confirmation, when open.
-    void drawOverlays();
+    // The settings layer and the display confirmation, when open; the layer
+    // takes the mouse only when it was open before the screen was drawn.
+    void drawOverlays(bool layerWasOpen);
     void drawTooltip();
     void drawFpsCounter();
     void beginFocusFrame();
     // Registers an interactive button; true when it holds the shown focus.
     bool focusButton(Rect rect, bool primary);
     void endFocusFrame();
-    // Until a screen has its own scene: its name, honestly.
-    void placeholderScene(Screen screen);
     // ---- Toolkit, menu and free drive (private part) ----
     void drivingControls(double dt);
     void garageEngineControls(double dt);
+    // One step of the garage engine's revs (it must be running).
+    void stepGarageEngine(bool throttle, double dt);
 
     Screen screen_ = Screen::Menu;
     LaunchOptions options_;
@@ -419,8 +539,10 @@ private:
     Screen showroomReturn_ = Screen::Menu;
     Screen tuningReturn_ = Screen::Garage;  // transmission, suspension and posture
     Rect windowInLayout_{0, 0, 1280, 720};  // the whole window in layout units
-    bool backdropInWindow_ = false;         // the frame chose a menu backdrop
-    int backdropSource_ = 0;                // content source of that backdrop
+    bool backdropInWindow_ = false;         // the frame chose a backdrop for the bars
+    SpriteRecord backdropSprite_;           // that backdrop, with its tint and veil
+    Color backdropTint_{145, 154, 172, 255};
+    float backdropVeil_ = 0.74f;
     Rect sliderGrab_;                       // the slider the held button dragged last
     bool sliderGrabbed_ = false;
     long long frameCounter_ = 0;
@@ -428,15 +550,140 @@ private:
     FocusState focus_;
 
     // ---- Showroom and garage state ----
+    struct ShowroomPreview {
+        VehicleBuild build;
+        DrivetrainSpec spec;
+    };
+    // Preview builds and figures per catalogue row, kept until the garage or
+    // the active car changes: the showroom reads car files only once.
+    const ShowroomPreview& showroomPreview(int index);
+    // The selection upkeep of every frame.
+    void keepShowroomSelection();
+    void drawShowroomCards(const std::vector<int>& cards);
+    void drawCardFaces(const std::vector<int>& cards);
+    void drawShowroomDetail(int index);
+    void drawShowroomRemoval();
+    // Toggle, save the active car, and return the toggle's message.
+    std::string_view toggleRollCage();
+    std::string_view toggleHeadlights();
+    std::vector<int> showroomList_;
+    ShowroomQuery showroomListQuery_;
+    std::vector<std::int32_t> showroomListOwned_;
+    bool showroomListBuilt_ = false;
+    std::map<int, ShowroomPreview> showroomPreviews_;
+    std::vector<std::int32_t> previewsOwned_;
+    VehicleBuild previewsActive_;
+    // Draws paint into the layer when key (with the region's pixels) differs
+    // from what it holds; false without a renderer.
+    bool refreshLayer(CachedLayer& layer, Rect region, std::vector<int> key, Color clearColour,
+                      const std::function<void()>& paint);
+    // Copies part (layout units, inside the region) of the layer to the frame.
+    void drawLayer(const CachedLayer& layer, Rect part);
+    int showroomPreviewGeneration_ = 0;  // counts the clearings of the previews
+    CachedLayer showroomCards_;          // the page's cards
+    CachedLayer showroomDetail_;         // the backdrop, watermark and car of the detail
+    int garageCosmeticSlot_ = 0;  // F7 reopens the cosmetic slot the menu opened last
 
     // ---- Customization state ----
+    // The screen's still layers (backdrop and veil, bands, panel, watermark),
+    // drawn once and reused while the backdrop and the window stay the same.
+    CachedLayer customizationBackground_;
+    void drawCustomizationBackground(bool style);
+    EntryListCache customizationList_;
+    PreviewSpecCache customizationPreview_;
+    EntryListKey customizationListKey() const;
+    void reopenCustomizationList();
+    void returnToGarageFromCustomization();
+    void customizationBody();
+    // Highlights entry index of the current list and turns to its page.
+    void selectCustomizationEntry(int index);
+    void switchCustomizationCar(int step);
+    void customizationSearchKeys();
+    void customizationPickerKeys();
+    void drawCustomizationPicker();
+    void drawPickerCard(int id, float x);
+    void drawCustomizationPreview(const VehicleBuild& preview, const DrivetrainSpec& spec);
+    void drawCustomizationStatistics(const DrivetrainSpec& spec);
+    // text shrunk from size towards minSize until it fits maxWidth, then cut
+    // with "..." when it still does not; size returns the size used.
+    std::string fittedText(const std::string& text, float& size, float minSize, float maxWidth) const;
+    // A sprite's source rectangle scaled to fit box, centred in it.
+    void drawIconFitted(const SpriteRecord& sprite, Rect box, Color tint);
 
     // ---- Tuning, saved configurations and settings state ----
     bool volumePageOpen_ = false;
+    int volumeRow_ = -1;  // the volume bar being dragged
+    VehicleBuild transmissionCopy_;
+    VehicleBuild suspensionCopy_;  // shared by the suspension and posture screens
 
     // ---- Sound state ----
+    // Controls step 14: volume categories, horn, engine-sound feed, music.
+    void audioControls(double dt);
+    // One "<  value  >" row of the sound pop-up over a profile field of the build.
+    void profileRow(const char* label, float y, std::int32_t& field, int maximum);
+    AudioMixer audio_{sdlAudioOutputFactory()};
+    double soundDemoClock_ = 0;  // seconds into the pop-up's engine demo
 
     // ---- Smoke test state ----
+    bool smokePass_ = true;
+    std::vector<std::string> smokeLines_;
+    double smokeCapTiming_ = 0;        // seconds for 30 frames under a 30 FPS cap
+    double smokeMeasurementStart_ = 0;  // platform clock at the start of that measurement
+    std::unique_ptr<CaptureWriter> captureWriter_;  // screenshots are encoded off the frame
+    void reportCaptureFailures();
+    // The script's rows by frame range (app/smoke_script_*.cpp).
+    void smokeStartRows(long long frame);
+    void smokeRoadRows(long long frame);
+    void smokeLooksRows(long long frame);
+    void smokePhysicsRows(long long frame);
+    void smokePaintRows(long long frame);
+    void smokeGarageRows(long long frame);
+    void smokeMenuRows(long long frame);
+    // Steps several rows share: files read back through the game's own
+    // readers, a display change requested as the settings layer does.
+    VehicleBuild smokeReadProfile() const;
+    SettingsRecord smokeReadSettings() const;
+    void smokeRequestDisplay(const SettingsRecord& pending);
+    // The active build := the model's factory build with rim 8 and the
+    // script's street parts.
+    void smokeFixedBuild(int model);
+    // A stock model activated from its factory build, saved, on the
+    // customization screen.
+    void smokeStockModel(int row);
+    // The garage := these catalogue rows, each with a factory build file.
+    void smokeWriteInventory(const std::vector<int>& rows);
+    // One effects update of the running drive with this input.
+    void smokeEffectsUpdate(const DriveInput& input, double dt);
+    // count fixed steps of the running drive, each followed by an effects
+    // update when asked.
+    void smokeWorldSteps(int count, const DriveInput& input, bool effects);
+    void smokeBurnout(int tyre);
+    // Handbrake at the limiter, then released with the throttle held, with
+    // traction control as given; records the launch check.
+    void smokeRevLaunch(bool tractionControl);
+    void smokeRevGarageEngine(double seconds);
+    void smokeSelectShowroomRow(int index);
+    // The car number of the single car texture composed last, -1 for none.
+    int smokeLastComposedModel() const;
+    // The customization picker on a part group (channel -1: its default)
+    // with a search typed into it.
+    void smokeOpenPartList(int group, int channel, const std::string& search);
+    // Text typed into the picker's search: the list rebuilt, its first entry
+    // highlighted.
+    void smokeTypeSearch(const std::string& text);
+    // The sort toggle, the highlighted entry kept.
+    void smokeSetDescending(bool descending);
+    // Whether the open list holds every id of ids.
+    bool smokeListHolds(const std::vector<int>& ids);
+    // Whether the group's channel lists, searched as the open list is,
+    // together hold every id of ids.
+    bool smokeGroupHolds(int group, const std::vector<int>& ids) const;
+    // What some rows compare with later.
+    DrivetrainSpec smokeStockSpec_;
+    SettingsRecord smokeSettingsBeforeVolumes_;
+    VehicleBuild smokeActiveBeforeShowroom_;
+    // Particle outlets as accent dots with a flame-direction line.
+    void drawOutletMarks(const ExhaustOutlets& outlets, float x, float y, float scale, float length);
 };
 
 } // namespace korvane

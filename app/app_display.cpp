@@ -89,8 +89,14 @@ void App::snapResolution(SettingsRecord& record)
 
 bool App::applyDisplaySettings(const SettingsRecord& requested)
 {
-    if (!window_) return false;
     const SettingsRecord record = normaliseSettings(requested);
+    if (!window_) {
+        // Headless (tests): no surface to change, so the record goes live as
+        // it would after a successful apply and the protocol runs unchanged.
+        settings_ = record;
+        handSettingsToDrive();
+        return true;
+    }
     renderer_->flush();
     RenderTarget target(record.width, record.height);
     if (!target.valid()) {
@@ -176,6 +182,8 @@ void App::applyFallbackDisplay()
     applyDisplaySettings(safeModeSettings());
     settingsEditing_ = settings_;
     settingsOverlayOpen_ = true;
+    volumePageOpen_ = false;
+    volumeRow_ = -1;
     statusLine_.set("Affichage de secours. Appliquez vos réglages pour les enregistrer.");
 }
 

@@ -1,11 +1,14 @@
 #include "app/app.h"
 
+#include "app/capture_writer.h"
+#include "app/state_dump.h"
 #include "render/ui_tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -21,8 +24,9 @@ void App::drawFrame()
         layoutMouse_ = headlessInput_.mousePosition();
         tooltip_.clear();
         sceneInputEnabled_ = !settingsOverlayOpen_ && !confirmationPending_;
+        const bool layerOpen = settingsOverlayOpen_;
         drawScreen();
-        drawOverlays();
+        drawOverlays(layerOpen);
         return;
     }
     if (!renderer_ || !renderTarget_.valid()) return;
@@ -56,14 +60,18 @@ void App::drawFrame()
     drawBackdrop(screen_ == Screen::FreeDrive);
 
     // 5. The current screen.
+    const bool layerOpen = settingsOverlayOpen_;
     drawScreen();
 
     // 6. Overlays.
-    drawOverlays();
+    drawOverlays(layerOpen);
 
     // 7, 8.
     drawTooltip();
     drawFpsCounter();
+
+    // 9. The smoke test's inspection boards on their frames.
+    if (options_.smokeTest) inspectionView(frameCounter_);
 
     // 10. The render target, letterboxed into the window.
     r.endCamera();
@@ -75,8 +83,7 @@ void App::drawFrame()
     if (bars) r.clear(kBlack);
     if (screen_ != Screen::FreeDrive && bars) {
         if (backdropInWindow_)
-            drawSprite(menuBackdropSprite(backdropSource_), Rect{0, 0, windowW, windowH}, Color{145, 154, 172, 255},
-                       0.74f);
+            drawSprite(backdropSprite_, Rect{0, 0, windowW, windowH}, backdropTint_, backdropVeil_);
         else
             r.fillRect(Rect{0, 0, windowW, windowH}, kDarkInk);
     }
@@ -101,10 +108,12 @@ void App::drawScreen()
     }
 }
 
-void App::drawOverlays()
+void App::drawOverlays(bool layerWasOpen)
 {
     if (settingsOverlayOpen_) {
-        sceneInputEnabled_ = !confirmationPending_;
+        // A layer the screen opened this frame does not take the press that
+        // opened it ("PARAMÈTRES" lies under the ABS button).
+        sceneInputEnabled_ = !confirmationPending_ && layerWasOpen;
         settingsScene();
     }
     if (confirmationPending_) {
@@ -150,10 +159,28 @@ void App::captureFrame(const std::string& name)
     if (ec || !fs::is_directory(options_.captureDir))
         throw std::runtime_error("Dossier de capture impossible à créer : " + options_.captureDir);
     renderer_->flush();
-    const Image shot = window_->screenshot();
-    // A screenshot that cannot be written is not fatal: the frame goes on.
-    if (!exportImagePng(shot, (fs::path(options_.captureDir) / name).string()))
-        statusLine_.set("Capture impossible : " + name);
+    const std::string path = (fs::path(options_.captureDir) / name).string();
+    if (!captureWriter_) captureWriter_ = std::make_unique<CaptureWriter>();
+    captureWriter_->write(window_->screenshot(), path);
+    // The state beside it, as it is now; a file that cannot be opened is
+    // skipped.
+    std::ofstream state(path + ".state", std::ios::trunc);
+    if (state) state << stateDumpText(stateDump());
+}
+
+void App::finishCaptures()
+{
+    if (!captureWriter_) return;
+    captureWriter_->finish();
+    reportCaptureFailures();
+}
+
+void App::reportCaptureFailures()
+{
+    if (!captureWriter_) return;
+    // A screenshot that cannot be written is not fatal: the game goes on.
+    for (const std::string& path : captureWriter_->takeFailures())
+        statusLine_.set("Capture impossible : " + fs::path(path).filename().string());
 }
 
 } // namespace korvane

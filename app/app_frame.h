@@ -10,6 +10,8 @@ namespace korvane {
 inline constexpr float kLayoutWidth = 1280.0f;
 inline constexpr float kLayoutHeight = 720.0f;
 inline constexpr int kSmokeLastSteppedFrame = 289;
+// The script's last entry: it sets the quit flag, so frames 0 to 820 run.
+inline constexpr int kSmokeLastFrame = 820;
 
 // Seconds the game advances this frame: in the smoke test 1/30 up to frame
 // 289 and 0 after; otherwise the measured frame time clamped to [0, 0.1].

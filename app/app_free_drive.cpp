@@ -3,6 +3,7 @@
 // fixed-step simulation, and where the effects leave the car.
 #include "app/app.h"
 
+#include "app/smoke_support.h"
 #include "render/compositor.h"
 #include "vehicle/part_catalogue.h"
 #include "sim/drive.h"
@@ -16,7 +17,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kShowroomCarsPerPage = 6;
 constexpr double kPlayerX = 360.0;
 constexpr double kCarScale = 1.25;
 
@@ -65,16 +65,11 @@ void App::openShowroom(bool catalogueView)
     showroom_.search_focus = false;
     showroom_.category_filter = -1;
     showroom_.search.clear();
-    // The active car is selected on its page: its catalogue position in the
-    // catalogue view, its place among the owned cars in the garage view.
+    // The active car is selected on the page where the list shows it (the
+    // first page when the view does not list it).
     const int index = catalogueIndexOf(activeBuild_);
     showroom_.selected = index;
-    int position = index;
-    if (showroom_.garage_view) {
-        const auto it = std::find(inventory_.cars.begin(), inventory_.cars.end(), index);
-        position = it == inventory_.cars.end() ? 0 : int(it - inventory_.cars.begin());
-    }
-    showroom_.page = position / kShowroomCarsPerPage;
+    showroom_.page = std::max(0, showroomPositionOf(showroomList(), index)) / kShowroomCardsPerPage;
     statusLine_.clear();
     screen_ = Screen::Showroom;
 }
@@ -85,12 +80,22 @@ void App::openCustomization()
         openShowroom(false);
         return;
     }
-    customization_.opened_from_garage = false;
+    CustomizationState& c = customization_;
+    c.opened_from_garage = false;
+    c.garage_group = -1;
+    c.garage_slot = -1;
+    c.tyre_smoke = false;
     stopGarageEngine();
-    customization_.group = 0;
-    customization_.slot = static_cast<int>(PartSlot::Engine);
-    customization_.picker_open = false;
-    customization_.search.clear();
+    // The first group on its first page, the engine part highlighted.
+    c.list_kind = ListKind::PerformancePart;
+    c.group = 0;
+    c.channel = static_cast<int>(PartSlot::Engine);
+    c.selection = basePartId(activeBuild_.partIn(PartSlot::Engine));
+    c.page = 0;
+    c.picker_open = false;
+    c.search.clear();
+    c.search_focus = false;
+    c.replace_on_type = false;
     statusLine_.clear();
     screen_ = Screen::Customization;
 }
@@ -113,6 +118,8 @@ void App::openSettingsLayer()
 {
     settingsEditing_ = settings_;
     settingsOverlayOpen_ = true;
+    volumePageOpen_ = false;
+    volumeRow_ = -1;
     statusLine_.clear();
 }
 
@@ -128,6 +135,7 @@ void App::drivingControls(double dt)
     driveInput_.launch_control = input.keyDown(Key::L);
     driveInput_.handbrake = input.keyDown(Key::Space);
     driveInput_.neutral = input.keyDown(Key::V);
+    if (options_.smokeTest) driveInput_ = smokeDriveInput(frameCounter_);
 
     // 12. The simulation runs only on an unpaused free drive with no layer.
     const bool running =
@@ -166,9 +174,17 @@ void App::garageEngineControls(double dt)
         if (garageEngine_.running) stopGarageEngine();
         return;
     }
-    const bool mayRun = !settingsOverlayOpen_ && !confirmationPending_ && !popups_.power_bench;
+    // The volume page lets the player rev the engine to hear the volumes.
+    const bool volumePreview = settingsOverlayOpen_ && volumePageOpen_ && !confirmationPending_;
+    const bool mayRun = volumePreview || (!settingsOverlayOpen_ && !confirmationPending_ && !popups_.power_bench);
     if (!garageEngine_.running || !mayRun || !(std::isfinite(dt) && dt > 0)) return;
-    const bool throttle = input().keyDown(Key::Z) && !popups_.sound && !customization_.picker_open;
+    const bool throttle =
+        input().keyDown(Key::Z) && (volumePreview || (!popups_.sound && !customization_.picker_open));
+    stepGarageEngine(throttle, dt);
+}
+
+void App::stepGarageEngine(bool throttle, double dt)
+{
     garageEngine_.timer += dt;
     const double idle = drivetrain_.idle_rpm;
     const double redline = std::max(drivetrain_.redline_rpm, idle);

@@ -26,11 +26,12 @@ void App::startGarageEngine()
     garageEngine_ = GarageEngineState{};
     garageEngine_.running = true;
     garageEngine_.rpm = drivetrain_.idle_rpm;
+    audio_.startEngine(activeBuild_, settings_.sound);
 }
 
 void App::stopGarageEngine(bool ignitionOffSound)
 {
-    (void)ignitionOffSound;  // the mixer's stop call goes here
+    audio_.stopEngine(ignitionOffSound);
     garageEngine_ = GarageEngineState{};
 }
 
@@ -231,6 +232,10 @@ VehicleBuild App::previewBuildOf(int catalogueIndex)
         } else {
             statusLine_.set(error);
         }
+    } else if (inventory_.owns(catalogueIndex)) {
+        // An owned car always has its file; one that went missing is shown
+        // as it left the factory, and the player is told.
+        statusLine_.set("Sauvegarde de cette voiture introuvable : préparation d'usine affichée.");
     }
     return build;
 }

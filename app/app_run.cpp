@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <iostream>
 
 namespace korvane {
 
@@ -16,7 +17,7 @@ int App::run()
         window_->endFrame();
     }
     shutdown();
-    return 0;
+    return exitCode();
 }
 
 void App::stepFrame(double dt)
@@ -48,8 +49,7 @@ void App::controls(double dt)
     if (!customization_.opened_from_garage && input.keyPressed(Key::K) &&
         (customizationScreen || screen_ == Screen::FreeDrive || screen_ == Screen::Garage) &&
         !customization_.picker_open && (activeCarOwned() || options_.smokeTest)) {
-        activeBuild_.headlights = !activeBuild_.headlights;
-        saveActiveCar();
+        toggleHeadlights();
     }
     // 4. The fallback display is always one key away.
     if (input.keyPressed(Key::F10)) applyFallbackDisplay();
@@ -58,7 +58,11 @@ void App::controls(double dt)
         if (confirmationPending_) {
             revertDisplayChange();
         } else if (settingsOverlayOpen_) {
-            settingsOverlayOpen_ = false;
+            if (volumePageOpen_) {
+                cancelVolumePage();
+            } else {
+                settingsOverlayOpen_ = false;
+            }
         } else if (popups_.power_bench) {
             popups_.power_bench = false;
         } else if (popups_.sound) {
@@ -101,6 +105,8 @@ void App::controls(double dt)
         !confirmationPending_) {
         settingsEditing_ = settings_;
         settingsOverlayOpen_ = true;
+        volumePageOpen_ = false;
+        volumeRow_ = -1;
         statusLine_.clear();
         settingsEditing_.mode =
             settings_.mode == DisplayMode::Windowed ? DisplayMode::Borderless : DisplayMode::Windowed;
@@ -131,16 +137,20 @@ void App::controls(double dt)
         customizationUpdate();
     // 13. The engine revved on the garage and customization screens.
     garageEngineControls(dt);
+    // 14. Volumes, horn, engine sound, menu music.
+    audioControls(dt);
 }
 
 void App::finishFrame()
 {
+    reportCaptureFailures();
     if (input().keyPressed(Key::F12)) {
         char name[32];
         std::snprintf(name, sizeof name, "capture-%06lld.png", frameCounter_);
         captureFrame(name);
     }
     deferred_.runPending();
+    if (options_.smokeTest) smokeStep();
     ++frameCounter_;
 }
 
@@ -157,6 +167,10 @@ void App::shutdown()
     saveActiveCar();  // its result does not matter here
     // 3. The summary of the run.
     writeLastSession();
+    // Every screenshot is on disk before the run reports.
+    finishCaptures();
+    // 4. The smoke report and its verdict.
+    if (options_.smokeTest) finishSmokeTest(std::cout);
 }
 
 } // namespace korvane

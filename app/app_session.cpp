@@ -29,19 +29,18 @@ std::string App::lastSessionText() const
     // The showroom is open when it is the current screen.
     flag("showroom_open", screen_ == Screen::Showroom);
     line("vehicle_id", vehicleRecord(catalogueIndexOf(activeBuild_)).id);
-    // The engine sound and its packs do not exist yet: their starting values.
-    line("induction_audio_level", 0.0);
-    line("simulated_audio_engine", 0);
-    line("simulated_audio_stream_starts", 0);
-    line("simulated_audio_startups", 0);
-    line("simulated_audio_shutdowns", 0);
-    line("simulated_audio_gain", 0.0);
+    line("induction_audio_level", audio_.inductionLevelReported());
+    line("simulated_audio_engine", audio_.loadedEngineId());
+    line("simulated_audio_stream_starts", audio_.packStreamStarts());
+    line("simulated_audio_startups", audio_.packStartups());
+    line("simulated_audio_shutdowns", audio_.packShutdowns());
+    line("simulated_audio_gain", audio_.packGain());
     flag("garage_engine_running", garageEngine_.running);
     line("garage_engine_rpm", garageEngine_.rpm);
     flag("garage_engine_limiter", garageEngine_.limiter);
     line("screen", static_cast<int>(screen_));
     line("custom_group", customization_.group);
-    line("custom_page", 0);  // the picker page arrives with the customization screen
+    line("custom_page", customization_.page);
     flag("inventory_open", customization_.parts_inventory_open);
     line("nitro_remaining", s.nos_left_s);
     flag("nitro_active", s.nos_active);
@@ -92,8 +91,8 @@ std::string App::lastSessionText() const
     line("current_hp", s.engine_hp);
     line("native_torque_nm", spec.torque_nm);
     line("drive_layout", spec.drive_layout);
-    flag("audio_ready", false);  // no audio device yet
-    line("audio_failures", 0);
+    flag("audio_ready", audio_.ready());
+    line("audio_failures", audio_.failures());
     line("frames", frameCounter_);
     line("mode", displayModeKey(settings_.mode));
     line("width", window_ ? window_->width() : settings_.width);

@@ -20,10 +20,7 @@ constexpr Color kButtonFillHovered{48, 66, 84, 255};
 constexpr Color kButtonFillDisabled{31, 38, 46, 255};
 constexpr Color kShadow{4, 4, 7, 245};
 constexpr Color kButtonOutline{8, 8, 12, 255};
-constexpr Color kPanelOutline{5, 5, 8, 245};
 constexpr Color kIdleHighlight{108, 109, 119, 255};
-constexpr Color kPanelHighlight{92, 93, 100, 180};
-constexpr Color kSliderTrack{44, 55, 67, 255};
 constexpr Color kBackdropTint{145, 154, 172, 255};
 constexpr float kBackdropVeil = 0.74f;
 
@@ -75,12 +72,6 @@ int nextCodePoint(const std::string& s, std::size_t& i, std::size_t& length)
     return cp;
 }
 
-Color faded(Color c, float alpha)
-{
-    c.a = std::uint8_t(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
-    return c;
-}
-
 // Floored modulo: the result has the sign of m.
 double floorMod(double v, double m) { return v - std::floor(v / m) * m; }
 
@@ -88,9 +79,7 @@ double floorMod(double v, double m) { return v - std::floor(v / m) * m; }
 
 void App::playSound(int id, double volume)
 {
-    // The mixer is not part of the game yet: nothing is ready, nothing plays.
-    (void)id;
-    (void)volume;
+    if (audio_.ready() && settings_.sound) audio_.play(id, volume);
 }
 
 bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
@@ -229,7 +218,16 @@ void App::drawSprite(const SpriteRecord& sprite, Rect rect, Color tint, float ve
 {
     if (!renderer_ || sprite.page < 0) return;
     renderer_->drawTexture(textures_.at(sprite.page), coverCrop(sprite, rect), rect, Vec2{}, 0, tint);
-    if (veil > 0) renderer_->fillRect(rect, faded(kDarkInk, veil));
+    if (veil > 0) renderer_->fillRect(rect, withAlpha(kDarkInk, veil));
+}
+
+void App::drawFrameBackdrop(const SpriteRecord& sprite, Color tint, float veil)
+{
+    backdropInWindow_ = true;
+    backdropSprite_ = sprite;
+    backdropTint_ = tint;
+    backdropVeil_ = veil;
+    drawSprite(sprite, windowInLayout_, tint, veil);
 }
 
 void App::drawStrip(const SpriteRecord& sprite, float y, float height, double scroll, Color tint)
@@ -252,8 +250,13 @@ void App::drawBackdrop(bool roadScene)
     if (!roadScene) {
         // The frame shows the backdrop plainly; the window-level copy in the
         // letterbox bars is the tinted, veiled one.
-        backdropSource_ = activeBuild_.content_source;
-        drawSprite(menuBackdropSprite(backdropSource_), windowInLayout_, kWhite, 0);
+        backdropSprite_ = menuBackdropSprite(activeBuild_.content_source);
+        backdropTint_ = kBackdropTint;
+        backdropVeil_ = kBackdropVeil;
+        // The customization screens cover the whole frame with a backdrop
+        // of their own, laid straight onto the cleared frame.
+        if (screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) return;
+        drawSprite(backdropSprite_, windowInLayout_, kWhite, 0);
         return;
     }
     const bool keldoravine = activeBuild_.content_source == static_cast<int>(ContentSource::Keldoravine);

@@ -5,6 +5,7 @@
 #include "app/startup_report.h"
 #include "platform/message_box.h"
 #include "platform/os_paths.h"
+#include "tools/audio_check.h"
 #include "tools/customization_audit.h"
 #include "tools/physics_benchmark.h"
 
@@ -56,12 +57,6 @@ void defaultAssetsDir(LaunchOptions& options)
     options.assetsDir = beside.string();
 }
 
-// A mode this build does not contain yet fails loudly rather than pretending.
-[[noreturn]] void unavailable(const char* what)
-{
-    throw std::runtime_error(std::string("Mode non disponible dans cette version : ") + what + ".");
-}
-
 int runMode(LaunchOptions options)
 {
     switch (chooseRunMode(options)) {
@@ -73,7 +68,8 @@ int runMode(LaunchOptions options)
     case RunMode::AudioCheck:
         enterExecutableFolder();
         defaultAssetsDir(options);
-        unavailable("vérification audio");
+        runAudioCheck(options.assetsDir, options.audioCheckDir);
+        return 0;
     case RunMode::PhysicsBenchmark:
         runPhysicsBenchmark(options.physicsBenchmarkDir);
         return 0;

@@ -171,8 +171,10 @@ void Window::setVsync(bool on)
 {
     vsync_ = on;
     // Refused by some drivers (Xvfb among them); the request still stands.
-    SDL_GL_SetSwapInterval(on ? 1 : 0);
+    vsyncRefused_ = SDL_GL_SetSwapInterval(on ? 1 : 0) != 0;
 }
+
+bool Window::vsyncActive() const { return SDL_GL_GetSwapInterval() != 0; }
 
 int Window::currentMonitor() const { return std::max(0, SDL_GetWindowDisplayIndex(window_)); }
 

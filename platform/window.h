@@ -88,6 +88,11 @@ public:
     // The request is recorded even when the driver cannot honour it.
     void setVsync(bool on);
     bool vsyncRequested() const { return vsync_; }
+    // Whether the driver presents with vertical sync now (its swap interval).
+    bool vsyncActive() const;
+    // The driver refused the last swap-interval request (it offers no swap
+    // control, as on a virtual X server).
+    bool vsyncRefused() const { return vsyncRefused_; }
 
     bool closeRequested() const { return closeRequested_; }
     void requestClose() { closeRequested_ = true; }
@@ -127,6 +132,7 @@ private:
     std::unique_ptr<Gamepads> gamepads_;
     FrameClock clock_;
     bool vsync_ = false;
+    bool vsyncRefused_ = false;
     bool borderless_ = false;
     bool closeRequested_ = false;
     IntRect windowedGeometry_;

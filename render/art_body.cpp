@@ -140,22 +140,22 @@ int firstSolidRow(const Mask& m, int x) {
     return -1;
 }
 
-Geometry makeGeometry(int model, int contentSource) {
+Geometry makeGeometry(const BodyDef& def) {
     Geometry g;
-    g.def = bodyDef(model, contentSource);
+    g.def = def;
     const ModelRow& r = g.def.row;
     const bool wheels = g.def.wheelR > 0;
-    const float xf = wheels ? g.def.frontX : 158.0f;
-    g.xR = wheels ? static_cast<int>(std::lround(kRefX - g.def.rearOverhang - 4)) : 34;
-    int xF = g.xR + r.length;
-    if (wheels) xF = std::clamp(xF, static_cast<int>(xf) + 14, std::min(static_cast<int>(xf) + 46, 214));
-    g.xF = std::min(xF, 214);
+    g.xR = g.def.xR;
+    g.xF = g.def.xF;
+    // Older cars leave more air between tyre and arch; modern ones fill it.
     if (!wheels) g.archR = 0;
     else if (has(g, kSquareArch)) g.archR = 15.5f;
     else if (r.shape == Shape::Pickup || r.shape == Shape::Suv) g.archR = 15.0f;
+    else if (r.era <= Era::Seventies) g.archR = 15.0f;
+    else if (r.era >= Era::Noughties) g.archR = 14.0f;
     else g.archR = 14.5f;
 
-    g.roofY = r.roof;
+    g.roofY = g.def.roofY;
     g.beltY = r.belt;
     g.hoodY = r.hood;
     g.noseY = r.nose;
@@ -163,33 +163,13 @@ Geometry makeGeometry(int model, int contentSource) {
     g.sillY = r.sill;
     g.open = r.shape == Shape::Roadster;
 
-    // Rows assume a front overhang of about 30 px; a longer nose (short
-    // wheelbase on the canvas) moves the cabin forward with it.
-    const float overhang = float(g.xF) - xf;
-    // Long-bonnet cars keep their cabin back and let the nose carry the length.
-    // A notchback keeps room for its boot, so it gives back less.
-    const float shiftRate = (g.def.sig & kSigLongHood) ? (r.shape == Shape::Coupe ? 0.45f : 0.2f) : 0.75f;
-    const float shift = (r.shape == Shape::Mid || r.shape == Shape::Pod) ? 0.0f : shiftRate * std::max(0.0f, overhang - 30.0f);
-    g.xCowl = std::min(xf - r.cowl + shift, static_cast<float>(g.xF - 10));
-    if (r.shape == Shape::Van) g.xCowl = static_cast<float>(g.xF - 3);
-    g.xRoofF = g.xCowl - r.screen;
-    g.xRoofR = g.xRoofF - r.roofLen;
-    g.xDeckF = static_cast<float>(g.xR + r.bootLen);
-    if (r.shape == Shape::Van || r.shape == Shape::Suv || r.shape == Shape::Estate) g.xRoofR = std::max(g.xRoofR, g.xDeckF + 2);
-    {
-        // Keep rear windows raked: a notchback's screen is never near vertical.
-        float minRun = 0.0f;
-        if (r.shape == Shape::Coupe || r.shape == Shape::Fastback) minRun = 1.3f;
-        else if (r.shape == Shape::Saloon || r.shape == Shape::Mid) minRun = 1.0f;
-        const float drop = float(r.deck - r.bootRise - r.roof);
-        if (minRun > 0 && g.xRoofR - g.xDeckF < minRun * drop)
-            g.xDeckF = std::max(float(g.xR + 4), g.xRoofR - minRun * drop);
-    }
-    if (g.xRoofR < g.xDeckF + 8 && r.shape != Shape::Van) {
-        // Not enough room: shorten the boot rather than the cabin.
-        g.xDeckF = std::max(float(g.xR + 3), g.xRoofR - 8);
-        g.xRoofR = std::max(g.xRoofR, g.xDeckF + 3);
-    }
+    // The stations along the body, kept in order front to back.
+    const float length = float(g.xF - g.xR);
+    auto station = [&](int percent) { return float(g.xR) + length * float(percent) / 100.0f; };
+    g.xCowl = std::min(station(r.cowl), float(g.xF - (r.shape == Shape::Van ? 3 : 8)));
+    g.xRoofF = std::min(station(r.roofF), g.xCowl - 2);
+    g.xRoofR = std::min(station(r.roofR), g.xRoofF - 4);
+    g.xDeckF = std::clamp(station(r.deckF), float(g.xR + 1), std::max(float(g.xR + 1), g.xRoofR - 2));
 
     const float xR = static_cast<float>(g.xR);
     const float xFf = static_cast<float>(g.xF);
@@ -198,47 +178,56 @@ Geometry makeGeometry(int model, int contentSource) {
     switch (r.shape) {
     case Shape::Pickup:
         topPts = {{xR, r.deck + 3.0f, 0}, {xR + 1, float(r.deck), 1}, {g.xRoofR - 1, float(r.deck), 0},
-                  {g.xRoofR, r.roof + 2.0f, 0}, {g.xRoofR + 1, float(r.roof), 2}, {g.xRoofF, float(r.roof), 3},
-                  {g.xCowl, float(r.hood), 3}, {xFf - 2, float(r.nose), 2}, {xFf, r.nose + 4.0f, 0}};
+                  {g.xRoofR, g.roofY + 2.0f, 0}, {g.xRoofR + 1, g.roofY, 2}, {g.xRoofF, g.roofY, 3},
+                  {g.xCowl, float(r.hood), 3}, {xFf - 2 - r.noseSet, float(r.nose), 2},
+                  {xFf, r.nose + 4.0f + r.noseSet, 0}};
         if (g.xCowl > xFf - 12) {  // cab-forward (pickup made from a van)
             topPts = {{xR, r.deck + 3.0f, 0}, {xR + 1, float(r.deck), 1}, {g.xRoofR - 1, float(r.deck), 0},
-                      {g.xRoofR, r.roof + 2.0f, 0}, {g.xRoofR + 1, float(r.roof), 2}, {xFf - 6, float(r.roof), 4},
+                      {g.xRoofR, g.roofY + 2.0f, 0}, {g.xRoofR + 1, g.roofY, 2}, {xFf - 6, g.roofY, 4},
                       {xFf - 2, float(r.belt - 1), 2}, {xFf, float(r.nose), 2}, {xFf, r.nose + 4.0f, 0}};
         }
         break;
     case Shape::Van:
         // Early vans wear a big rounded face.
-        topPts = {{xR, r.roof + 5.0f, 0}, {xR + 2, float(r.roof), 4}, {g.xRoofF, float(r.roof), r.era <= Era::Sixties ? 11.0f : 5.0f},
+        topPts = {{xR, g.roofY + 5.0f, 0}, {xR + 2, g.roofY, 4}, {g.xRoofF, g.roofY, r.era <= Era::Sixties ? 11.0f : 5.0f},
                   {xFf - 2, float(r.belt - 1), 2}, {xFf, float(r.nose), 2}, {xFf, r.nose + 4.0f, 0}};
         break;
     case Shape::Roadster: {
         const float door = std::min(float(r.belt), deckF);
-        topPts = {{xR, r.deck + 3.0f, 0}, {xR + 1.5f, float(r.deck), 2}, {g.xDeckF, deckF, 3},
-                  {g.xRoofR, door, 2}, {g.xCowl - 2, float(r.belt), 2}, {g.xCowl + 3, float(r.hood), 3},
-                  {xFf - 2, float(r.nose), has(g, kWedge) ? 1.0f : 3.0f}, {xFf, r.nose + 4.0f, 0}};
+        topPts = {{xR, r.deck + 3.0f + r.tailSet, 0}, {xR + 1.5f + r.tailSet, float(r.deck), 2},
+                  {g.xDeckF, deckF, 3}, {g.xRoofR, door, 2}, {g.xCowl - 2, float(r.belt), 2},
+                  {g.xCowl + 3, float(r.hood), 3}, {xFf - 2 - r.noseSet, float(r.nose), has(g, kWedge) ? 1.0f : 3.0f},
+                  {xFf, r.nose + 4.0f + r.noseSet, 0}};
         break;
     }
     case Shape::Pod:
-        topPts = {{xR, r.deck + 2.0f, 0}, {xR + 3, r.deck - 6.0f, 5}, {g.xRoofR, float(r.roof), 8},
-                  {g.xRoofF, float(r.roof), 8}, {g.xCowl, float(r.hood), 6}, {xFf - 3, float(r.nose), 4},
+        topPts = {{xR, r.deck + 2.0f, 0}, {xR + 3, r.deck - 6.0f, 5}, {g.xRoofR, g.roofY, 8},
+                  {g.xRoofF, g.roofY, 8}, {g.xCowl, float(r.hood), 6}, {xFf - 3, float(r.nose), 4},
                   {xFf, r.nose + 4.0f, 0}};
         break;
     default: {
         const float rearCorner = r.shape == Shape::Hatch || r.shape == Shape::Estate ? 2.5f : 3.0f;
         const bool round = (g.def.sig & kSigRound) != 0;
         const float roofCornerR = round ? 9.0f : (r.shape == Shape::Estate || r.shape == Shape::Suv ? 3.0f : 6.0f);
-        topPts = {{xR, r.deck + 3.0f, 0}, {xR + 1.5f, float(r.deck), 2}, {g.xDeckF, deckF, rearCorner},
-                  {g.xRoofR, float(r.roof), roofCornerR},
-                  {g.xRoofF, float(r.roof), round ? 8.0f : 4.0f}, {g.xCowl, float(r.hood), 3},
-                  {xFf - 2, float(r.nose), has(g, kWedge) ? 1.0f : 3.0f}, {xFf, r.nose + 4.0f, 0}};
+        // A crowned roof: its ends sit lower than its middle.
+        const float crown = float(r.crown);
+        topPts = {{xR, r.deck + 3.0f + r.tailSet, 0}, {xR + 1.5f + r.tailSet, float(r.deck), 2},
+                  {g.xDeckF, deckF, rearCorner}, {g.xRoofR, g.roofY + crown, roofCornerR}};
+        if (crown > 0)
+            topPts.push_back({(g.xRoofR + g.xRoofF) * 0.5f, g.roofY, (g.xRoofF - g.xRoofR) * 0.5f});
+        topPts.insert(topPts.end(), {{g.xRoofF, g.roofY + crown, round ? 8.0f : 4.0f}, {g.xCowl, float(r.hood), 3},
+                                     {xFf - 2 - r.noseSet, float(r.nose), has(g, kWedge) ? 1.0f : 3.0f},
+                                     {xFf, r.nose + 4.0f + r.noseSet, 0}});
         break;
     }
     }
     const bool truck = r.shape == Shape::Pickup || r.shape == Shape::Suv;
     const float sill = r.sill;
     const float chin = sill + (has(g, kSplitter) ? 2.0f : 1.0f) - (truck ? 2.0f : 0.0f);
-    const float rearLow = sill - (truck ? 3.0f : 1.0f);
-    std::vector<PathPoint> botPts{{xR, rearLow - 4, 0}, {xR + 3, rearLow, 2}, {xFf - 5, chin, 3}, {xFf, chin - 5, 0}};
+    const float rearLow = sill - (truck ? 3.0f : 1.0f) - r.rake;
+    const float lf = r.chinLift, lr = r.tailLift;
+    std::vector<PathPoint> botPts{
+        {xR, rearLow - 4 - lr, 0}, {xR + 3 + lr, rearLow, 2}, {xFf - 5 - lf, chin, 3}, {xFf, chin - 5 - lf, 0}};
     if (r.shape == Shape::Pod) botPts = {{xR, sill - 6, 0}, {xR + 8, sill, 5}, {xFf - 8, sill, 5}, {xFf, sill - 6, 0}};
     sampleProfile(roundPath(topPts), g.top, true);
     sampleProfile(roundPath(botPts), g.bottom, false);
@@ -291,22 +280,27 @@ Geometry makeGeometry(int model, int contentSource) {
     // Belt line: later cars rise towards the tail.
     const float slope = r.era >= Era::Noughties ? 0.035f : (r.era == Era::Nineties ? 0.02f : 0.0f);
     const bool four = has(g, kFourDoor);
-    if (r.shape == Shape::Pickup) g.xB = g.xRoofR + (four ? r.roofLen * 0.5f : r.roofLen * 0.2f);
+    if (r.shape == Shape::Pickup) g.xB = g.xRoofR + (g.xRoofF - g.xRoofR) * (four ? 0.5f : 0.2f);
     else if (four) g.xB = (g.xRoofF + g.xRoofR) * 0.5f + 2.0f;
     else g.xB = g.xRoofR + (g.xRoofF - g.xRoofR) * 0.32f;
     g.beltSlope = slope;
 
     // Solid and glass.
-    const float a = 3.0f;
-    const float c = cPillar(r.shape) + ((g.def.sig & kSigThickC) ? 6.0f : 0.0f);
+    // Pillars thicken with the decades: slim posts on the old cars, the
+    // broad rear pillars of the modern ones.
+    const float a = r.era <= Era::Seventies ? 2.0f : (r.era == Era::Modern ? 4.0f : 3.0f);
+    const float eraC = r.era <= Era::Sixties ? -1.0f : (r.era >= Era::Noughties ? 2.0f : 0.0f);
+    const float c = std::max(2.0f, cPillar(r.shape) + eraC + ((g.def.sig & kSigThickC) ? 6.0f : 0.0f));
     const float rt = 2.0f;
     const float quarterX = kRefX + g.archR + 4.0f;
     // Side glass ends at the rear pillar; only estates and vans carry it to the tail.
     float rearGlass = 0.0f;
     switch (r.shape) {
-    case Shape::Mid: rearGlass = g.xRoofR - 3; break;
-    case Shape::Coupe: rearGlass = g.xRoofR - (g.xRoofR - g.xDeckF) * 0.3f; break;
-    case Shape::Saloon: rearGlass = g.xRoofR - 1; break;
+    // A mid-engined car's side window tapers back along the engine cover.
+    case Shape::Mid: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * 0.5f; break;
+    // Notchbacks carry their quarter glass back under the rear pillar.
+    case Shape::Coupe: rearGlass = g.xRoofR - (g.xRoofR - g.xDeckF) * 0.45f; break;
+    case Shape::Saloon: rearGlass = g.xRoofR - (g.xRoofR - g.xDeckF) * 0.35f; break;
     case Shape::Fastback: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * 0.45f; break;
     case Shape::Hatch: rearGlass = g.xDeckF + (g.xRoofR - g.xDeckF) * ((g.def.sig & kSigThickC) ? 0.8f : 0.4f); break;
     default: break;
@@ -519,12 +513,14 @@ Geometry buildGeometry(int model, int contentSource) {
     const int cs = (contentSource == 1 || contentSource == 2) ? contentSource : 0;
     model = std::clamp(model, 0, 190);
     if (model != lastModel || cs != lastSource) {
-        last = makeGeometry(model, cs);
+        last = makeGeometry(bodyDef(model, cs));
         lastModel = model;
         lastSource = cs;
     }
     return last;
 }
+
+Geometry geometryOf(const BodyDef& def) { return makeGeometry(def); }
 
 Color key(int index) { return kKeyPalette[static_cast<std::size_t>(std::clamp(index, 0, 10))]; }
 
@@ -626,6 +622,54 @@ void drawWindowTrim(Image& img, const Geometry& g) {
             if (outer) continue;
             img.setPixel(x, y, g.glass.at(x, y - 1) ? kChromeMid : kChromeLight);
         }
+}
+
+// Details that date a car: drip rails over the side glass and a vent window
+// in the front door up to the seventies, a black rubbing strip along the
+// eighties' flanks, and the black intakes and diffuser of the modern cars.
+void drawEraDetails(Image& img, const Geometry& g) {
+    const ModelRow& r = g.def.row;
+    if (r.shape == Shape::Pod || r.shape == Shape::Van) return;
+    const bool chrome = has(g, kChrome);
+    if (!g.open && r.era <= Era::Seventies) {
+        // Drip rail: one row above the glass, under the roof's edge.
+        for (int x = 0; x < kCanvasW; ++x) {
+            int top = -1;
+            for (int y = 0; y < 49 && top < 0; ++y)
+                if (g.glass.at(x, y)) top = y;
+            if (top < 2 || !g.solid.at(x, top - 2) || img.pixel(x, top - 2) == key(1)) continue;
+            img.setPixel(x, top - 2, chrome ? kChromeMid : key(3));
+        }
+        if (r.era <= Era::Sixties && r.shape != Shape::Pickup && r.shape != Shape::Suv) {
+            // Vent window: a bright post a few pixels behind the windscreen.
+            int front = -1;
+            const int y0 = int(g.beltY) - 3;
+            for (int x = kCanvasW - 1; x >= 0 && front < 0; --x)
+                if (g.glass.at(x, y0)) front = x;
+            if (front > 0)
+                for (int y = 0; y < 49; ++y)
+                    if (g.glass.at(front - 6, y)) img.setPixel(front - 6, y, chrome ? kChromeLight : key(1));
+        }
+    }
+    if (has(g, kRubber) && g.def.wheelR > 0) {
+        // Rubbing strip between the arches at bumper height.
+        const int y = g.maskFrontY + 1;
+        for (int x = int(kRefX + g.archR + 2); x < int(g.def.frontX - g.archR - 2); ++x)
+            for (int k = 0; k < 2; ++k)
+                if (g.solid.at(x, y + k) && img.pixel(x, y + k) != key(1)) img.setPixel(x, y + k, k ? kFabric : kFabricLight);
+    }
+    if (r.era == Era::Modern && r.shape != Shape::Pickup) {
+        // Black lower intake in the nose and a finned diffuser under the tail.
+        for (int x = g.xF - 9; x <= g.xF - 2; ++x) {
+            const int b = bottomRow(g, x);
+            for (int k = 2; k <= 3; ++k) detail(img, g, x, b - k, 1);
+        }
+        for (int x = g.xR + 2; x <= g.xR + 12; ++x) {
+            const int b = bottomRow(g, x);
+            detail(img, g, x, b - 1, 1);
+            if (x % 3 == 0) detail(img, g, x, b - 2, 1);
+        }
+    }
 }
 
 // Later cars black out the pillar between their side windows, so the
@@ -1021,17 +1065,25 @@ namespace korvane::art {
 using namespace body;
 
 bool drawBody(Image& canvas, int model, int contentSource) {
+    paintBody(canvas, buildGeometry(model, contentSource));
+    return true;
+}
+
+} // namespace korvane::art
+
+namespace korvane::art::body {
+
+void paintBody(Image& canvas, const Geometry& g) {
     ensureCanvas(canvas);
-    const Geometry g = buildGeometry(model, contentSource);
     paintSolid(canvas, g.solid, g);
     drawGlass(canvas, g);
     drawWindowTrim(canvas, g);
     drawBlackPillars(canvas, g);
     drawArches(canvas, g);
+    drawEraDetails(canvas, g);
     drawDoors(canvas, g);
     drawBumpers(canvas, g);
     drawFeatures(canvas, g);
-    return true;
 }
 
-} // namespace korvane::art
+} // namespace korvane::art::body

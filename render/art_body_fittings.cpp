@@ -307,26 +307,58 @@ bool headlights(Image& img, const Geometry& g, int variant) {
     }
     const int hw = g.headX1 - g.headX0 + 1;
     const int hh = g.headY1 - g.headY0;
-    for (int x = g.headX0; x <= g.headX1; ++x) {
+    // One lamp pixel at column x, k rows under the body's top there.
+    auto lit = [&](int x, int k, bool edge) {
         const int t = firstRow(g.solid, x);
-        if (t < 0) continue;
-        const int i = x - g.headX0;
-        // Lamp shape by car: sealed-beam boxes on older cars, BMW's twin
-        // round lamps, swept lamps on the rest.
-        const bool twin = (g.def.sig & kSigKink) != 0 && hw >= 7;
-        const bool boxy = g.def.row.era <= Era::Eighties;
-        if (twin && i == hw / 2) continue;
-        int rows = std::max(1, std::min(hh, 1 + i * hh / std::max(1, hw / 3)));
-        if (boxy || twin) rows = hh;
-        for (int k = 1; k <= rows; ++k) {
-            const int y = t + k;
-            if (!g.solid.at(x, y)) continue;
-            Color c;
-            if (on) c = (k == 1 || x >= g.headX1 - 2) ? kLampCore : kLampOn;
-            else c = k == 1 ? kLampOffShine : ((x + k) % 3 == 0 ? kLampOffDark : kLampOff);
-            img.setPixel(x, y, c);
-            lamp.set(x, y);
+        if (t < 0) return;
+        const int y = t + k;
+        if (!g.solid.at(x, y)) return;
+        Color c;
+        if (on) c = (k == 1 || x >= g.xF - 3) ? kLampCore : kLampOn;
+        else c = k == 1 ? kLampOffShine : (edge ? kLampOffDark : ((x + k) % 3 == 0 ? kLampOffDark : kLampOff));
+        img.setPixel(x, y, c);
+        lamp.set(x, y);
+    };
+    switch (g.def.head) {
+    case HeadLamp::Sealed:
+        // A flat rectangle with a dark bezel under it.
+        for (int x = g.xF - 8; x <= g.xF - 1; ++x) {
+            for (int k = 1; k <= 3; ++k) lit(x, k, x == g.xF - 8);
+            const int t = firstRow(g.solid, x);
+            if (t >= 0 && g.solid.at(x, t + 4)) img.setPixel(x, t + 4, kPod);
         }
+        break;
+    case HeadLamp::Twin:
+        // Two lamps side by side, a pillar of body between them.
+        for (int x = g.xF - 9; x <= g.xF - 1; ++x) {
+            if (x == g.xF - 5) continue;
+            for (int k = 1; k <= 3; ++k) lit(x, k, x == g.xF - 9 || x == g.xF - 4);
+        }
+        break;
+    case HeadLamp::Round:
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (dx * dx + dy * dy <= 5) lit(g.xF - 4 + dx, 3 + dy, dx * dx + dy * dy >= 4);
+        break;
+    case HeadLamp::Tall:
+        for (int x = g.xF - 4; x <= g.xF - 1; ++x)
+            for (int k = 1; k <= hh + 2; ++k) lit(x, k, x == g.xF - 4);
+        break;
+    case HeadLamp::Slim:
+        // A long, low lamp swept back along the wing.
+        for (int x = g.headX0 - 2; x <= g.headX1; ++x) {
+            const int i = x - (g.headX0 - 2);
+            lit(x, 1, false);
+            if (i > 3) lit(x, 2, false);
+        }
+        break;
+    case HeadLamp::Swept:
+        for (int x = g.headX0; x <= g.headX1; ++x) {
+            const int i = x - g.headX0;
+            const int rows = std::max(1, std::min(hh, 1 + i * hh / std::max(1, hw / 3)));
+            for (int k = 1; k <= rows; ++k) lit(x, k, false);
+        }
+        break;
     }
     if (g.def.row.era >= Era::Noughties) {
         // LED running-light strip under the lamp.
@@ -367,6 +399,57 @@ bool taillights(Image& img, const Geometry& g, int variant) {
         }
         return true;
     }
+    // A lamp pixel: only on the body, and only where body lies under it.
+    int drawn = 0;
+    auto put = [&](int x, int y, Color c) {
+        if (!g.solid.at(x, y) || !g.solid.at(x, y + 1)) return;
+        img.setPixel(x, y, c);
+        ++drawn;
+    };
+    auto edgeAt = [&](int y) {
+        for (int x = 0; x < kCanvasW; ++x)
+            if (g.solid.at(x, y)) return x <= g.xR + 12 ? x : -1;
+        return -1;
+    };
+    switch (g.def.tail) {
+    case TailLamp::Tall:
+        // An upright strip down the tail.
+        for (int y = g.tailY0 - 2; y <= g.tailY1 + 3; ++y) {
+            const int xl = edgeAt(y);
+            if (xl < 0) continue;
+            for (int x = xl; x <= xl + 2; ++x)
+                put(x, y, y == g.tailY0 - 2 ? kTailShine : (x == xl + 2 ? kTailDark : kTail));
+        }
+        break;
+    case TailLamp::Band:
+        for (int y = g.tailY0; y <= g.tailY0 + 1; ++y) {
+            const int xl = edgeAt(y);
+            if (xl < 0) continue;
+            for (int x = xl; x <= xl + 13; ++x) put(x, y, y == g.tailY0 ? kTailShine : kTail);
+        }
+        break;
+    case TailLamp::Round: {
+        const int cy = g.tailY0 + 2;
+        const int xl = edgeAt(cy);
+        if (xl < 0) break;
+        for (int cx : {xl + 2, xl + 8})
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (dx * dx + dy * dy <= 5)
+                        put(cx + dx, cy + dy, dx * dx + dy * dy >= 4 ? kTailDark : (dy < 0 && dx < 0 ? kTailShine : kTail));
+        break;
+    }
+    case TailLamp::Slim:
+        for (int y = g.tailY0; y <= g.tailY0 + 1; ++y) {
+            const int xl = edgeAt(y);
+            if (xl < 0) continue;
+            for (int x = xl; x <= xl + 9 - (y - g.tailY0) * 3; ++x) put(x, y, y == g.tailY0 ? kTailShine : kTail);
+        }
+        break;
+    case TailLamp::Block: break;
+    }
+    // A shape that found no body to sit on falls back to the corner cluster.
+    if (drawn > 0) return true;
     const int w = g.tailX1 - g.tailX0;
     for (int y = g.tailY0; y <= g.tailY1; ++y) {
         int xl = -1;
@@ -377,7 +460,7 @@ bool taillights(Image& img, const Geometry& g, int variant) {
             }
         if (xl < 0 || xl > g.xR + 12) continue;
         for (int x = xl; x <= xl + w; ++x) {
-            if (!g.solid.at(x, y)) continue;
+            if (!g.solid.at(x, y) || !g.solid.at(x, y + 1)) continue;
             Color c = kTail;
             if (y == g.tailY0) c = kTailShine;
             else if (x == xl + w || y == g.tailY1) c = kTailDark;

@@ -67,23 +67,31 @@ enum Feature : std::uint32_t {
     kFacelift = 1u << 31,     // later bumpers and lamps
 };
 
-// One reviewable row per body. Heights are canvas rows (0 top, wheel centre
-// 58, ground about 70); x values are relative as named.
+// One reviewable row per body: its style, era and side-view lines. The
+// bumpers, the front wheel and the roof height come from the model's real
+// dimensions (vehicle/model_dimensions.cpp); the rows here place the lines
+// between them. Heights are canvas rows (0 top, wheel centre 58, ground
+// 70.5); the four stations along the car are percent of its length from the
+// rear bumper.
 struct ModelRow {
     Shape shape;
     Era era;
-    std::int8_t roof;      // roof top row (or windscreen top of open cars)
-    std::int8_t belt;      // window sill row
+    std::int8_t belt;      // window sill row at the centre pillar
     std::int8_t hood;      // bonnet row at the windscreen base
     std::int8_t nose;      // bonnet row at the front edge
     std::int8_t deck;      // tail top row (boot lid rear edge, bed rail, hatch base)
     std::int8_t sill;      // lower body row between the wheels
-    std::int16_t length;   // rear bumper to front bumper, pixels
-    std::int8_t cowl;      // windscreen base, pixels behind the front wheel centre
-    std::int8_t screen;    // windscreen run, pixels from base to roof front
-    std::int8_t roofLen;   // flat roof length, pixels
-    std::int8_t bootLen;   // boot lid length from the tail to the rear window base
+    std::uint8_t deckF;    // rear window (or tailgate) foot
+    std::uint8_t roofR;    // rear end of the roof
+    std::uint8_t roofF;    // front end of the roof
+    std::uint8_t cowl;     // windscreen base
     std::int8_t bootRise;  // rise of the boot lid / tailgate foot above deck
+    std::int8_t crown;     // how far the roof's ends drop below its middle
+    std::int8_t noseSet;   // how far the top of the front face sits behind the bumper
+    std::int8_t tailSet;   // the same at the tail
+    std::int8_t chinLift;  // how far the front bumper's lower corner is cut up
+    std::int8_t tailLift;  // the same under the rear bumper
+    std::int8_t rake;      // how much higher the lower line ends at the tail than at the nose
     std::uint32_t features;
 };
 
@@ -108,6 +116,23 @@ enum class Intake : std::uint8_t {
     Big,      // tall trapezoid intake high on the rear wing
 };
 
+// Lamp shapes seen from the side, per model (art_body_models.cpp).
+enum class HeadLamp : std::uint8_t {
+    Sealed,  // flat rectangular sealed beams (eighties)
+    Twin,    // twin lamps side by side (BMW, Mercedes, quad-lamp muscle)
+    Swept,   // swept-back composite lamp (nineties, noughties)
+    Slim,    // slim lamp over an LED running-light strip (modern)
+    Round,   // one round lamp on the wing (Mini, 911)
+    Tall,    // upright truck lamp
+};
+enum class TailLamp : std::uint8_t {
+    Block,  // rectangular cluster on the corner
+    Tall,   // upright strip down the tail (Volvo estates, Mustang bars, trucks)
+    Band,   // thin band across the tail (911, Challenger)
+    Round,  // round lamps (Skyline GT-R, Corvette, Ferrari)
+    Slim,   // slim LED strip wrapping the corner (modern)
+};
+
 // The row drawing (model, content source) and where its wheels are.
 struct BodyDef {
     ModelRow row;
@@ -117,7 +142,11 @@ struct BodyDef {
     float frontX;
     float wheelY;
     float wheelR;
-    float rearOverhang;  // from the wheel table
+    int xR;        // rear bumper column (from the real dimensions)
+    int xF;        // one past the front bumper
+    float roofY;   // roof row (from the real height, variants included)
+    HeadLamp head = HeadLamp::Swept;
+    TailLamp tail = TailLamp::Block;
     bool headlights;     // the model has head light layers
     bool taillights;
     bool kits;           // kit pieces exist
@@ -168,6 +197,10 @@ struct Geometry {
 };
 
 Geometry buildGeometry(int model, int contentSource);
+// The geometry of a body described by a row (the art tools try rows out).
+Geometry geometryOf(const BodyDef& def);
+// Paints a body from its geometry (what drawBody does for a model).
+void paintBody(Image& canvas, const Geometry& g);
 // Inside a wheel arch cut grown by extra pixels.
 bool inArch(const Geometry& g, float xc, float yc, float extra = 0.0f);
 

@@ -1,8 +1,10 @@
 // One shape row per body, chosen from each car's name: its body style, era
-// and proportions. The wheels come from the wheel table; everything else of
-// the side view is built from these numbers (see art_body.cpp).
+// and the stations of its side view. Its size (bumpers, wheels, roof
+// height) comes from the real dimensions; everything else of the side view
+// is built from these numbers (see art_body.cpp).
 #include "render/art_body_internal.h"
 
+#include "vehicle/model_dimensions.h"
 #include "vehicle/wheel_geometry.h"
 
 #include <algorithm>
@@ -14,202 +16,203 @@ namespace {
 using S = Shape;
 using E = Era;
 
-// Columns: shape, era, roof, belt, hood, nose, deck, sill, length, cowl,
-// screen, roofLen, bootLen, bootRise, features.
-// Rows are canvas rows (0 top, wheel centre 58); cowl is measured back from
-// the front wheel centre; length runs from the rear bumper to the front one.
+// Columns: shape, era, then the rows belt, hood, nose, deck, sill, then the
+// stations deckF, roofR, roofF, cowl (percent of the length from the rear
+// bumper), bootRise, crown, noseSet, tailSet, chinLift, tailLift, rake, features. Read each against a side view of the
+// car: where its rear window starts, where its roof ends and begins, where
+// its windscreen meets the bonnet.
 constexpr std::array<ModelRow, 191> kRows{{
-    {S::Hatch, E::Nineties, 5, 33, 36, 40, 37, 62, 160, 22, 13, 56, 4, 7, 0},  // 0 1992 Honda Civic
-    {S::Fastback, E::Nineties, 13, 35, 39, 44, 33, 62, 158, 30, 18, 18, 12, 1, kPopups | kDucktail},  // 1 1995 Mazda RX-7
-    {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 158, 26, 15, 42, 24, 1, kFourDoor | kHoodScoop | kBodyWing},  // 2 Impreza WRX STi
-    {S::Fastback, E::Noughties, 11, 34, 37, 41, 33, 62, 160, 30, 18, 20, 10, 1, 0},  // 3 Nissan 350Z
-    {S::Coupe, E::Nineties, 12, 34, 38, 42, 33, 62, 158, 30, 18, 22, 14, 1, kBodyWing},  // 4 1998 Supra Turbo
-    {S::Coupe, E::Nineties, 9, 32, 35, 39, 31, 62, 158, 28, 16, 28, 20, 1, kBodyWing | kFenderVent},  // 5 Skyline GT-R R34
-    {S::Roadster, E::Nineties, 17, 34, 38, 42, 34, 62, 152, 28, 12, 26, 16, 1, kPopups | kSoftTop},  // 6 1990 MX-5 Miata
-    {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 158, 26, 15, 42, 24, 1, kFourDoor | kBodyWing | kFenderVent},  // 7 Evo VII
-    {S::Coupe, E::Nineties, 9, 33, 36, 40, 33, 62, 160, 26, 16, 30, 16, 1, kRoofSpoiler},  // 8 Integra Type R
-    {S::Hatch, E::Noughties, 5, 33, 36, 40, 36, 61, 160, 24, 15, 56, 5, 6, kFourDoor},  // 9 2006 Golf GTI
-    {S::Hatch, E::Noughties, 11, 35, 38, 43, 35, 62, 160, 26, 16, 26, 8, 4, kRoofSpoiler | kCreaseLow},  // 10 Celica GT-S
-    {S::Hatch, E::Eighties, 8, 33, 36, 38, 36, 62, 158, 26, 16, 40, 6, 5, kPopups | kRubber},  // 11 AE86 GT-S
-    {S::Coupe, E::Eighties, 10, 33, 37, 41, 33, 62, 158, 28, 17, 30, 18, 1, kPopups},  // 12 1989 240SX
-    {S::Hatch, E::Modern, 6, 33, 35, 39, 36, 61, 160, 26, 16, 50, 5, 6, kFourDoor | kRoofSpoiler},  // 13 Focus ST
-    {S::Coupe, E::Noughties, 9, 33, 36, 40, 32, 61, 160, 30, 18, 26, 16, 1, kBodyWing | kFenderVent},  // 14 2009 GT-R
-    {S::Coupe, E::Seventies, 10, 31, 33, 36, 31, 62, 164, 44, 15, 30, 26, 1, kChrome | kHoodScoop | kRoundLights},  // 15 Chevelle SS 454
-    {S::Fastback, E::Sixties, 11, 32, 34, 37, 32, 62, 160, 40, 14, 20, 10, 1, kChrome | kHoodScoop | kRoundLights},  // 16 Mustang Boss 429
-    {S::Roadster, E::Nineties, 18, 35, 38, 42, 34, 62, 156, 32, 12, 24, 18, 1, kSoftTop | kHoops},  // 17 S2000
-    {S::Estate, E::Noughties, 6, 31, 35, 38, 34, 61, 162, 28, 16, 66, 3, 4, kFourDoor},  // 18 Volvo V70 R
-    {S::Saloon, E::Nineties, 8, 32, 36, 39, 32, 62, 160, 26, 16, 44, 24, 1, kFourDoor},  // 19 BMW 325i
-    {S::Coupe, E::Modern, 9, 31, 33, 36, 31, 61, 164, 42, 16, 30, 24, 1, kHoodScoop | kDucktail},  // 20 Challenger Hellcat
-    {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 160, 28, 16, 44, 24, 1, kFourDoor | kFlares},  // 21 Audi RS4
-    {S::Saloon, E::Nineties, 9, 32, 35, 38, 32, 62, 164, 28, 16, 42, 28, 1, kFourDoor},  // 22 Chaser Tourer V
-    {S::Saloon, E::Eighties, 9, 32, 36, 38, 32, 62, 156, 24, 16, 36, 24, 2, kFlares | kBodyWing | kRubber},  // 23 1986 BMW M3
-    {S::Hatch, E::Modern, 7, 34, 36, 40, 35, 61, 162, 26, 17, 48, 8, 5, kFourDoor | kBodyWing | kSplitter | kFenderVent},  // 24 Civic Type R FK8
-    {S::Fastback, E::Seventies, 12, 34, 38, 44, 38, 62, 150, 28, 14, 16, 20, 7, kDucktail | kChrome | kRoundLights},  // 25 911 Carrera RS
-    {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 160, 28, 16, 42, 24, 1, kFourDoor | kBodyWing | kHoodScoop},  // 26 Evo X
-    {S::Fastback, E::Sixties, 11, 32, 34, 37, 32, 62, 160, 40, 14, 20, 10, 1, kChrome | kHoodScoop | kDucktail | kRoundLights},  // 27 Shelby GT500
-    {S::Coupe, E::Modern, 11, 34, 37, 42, 33, 62, 158, 30, 18, 24, 14, 1, kFenderVent},  // 28 Toyota 86
-    {S::Hatch, E::Eighties, 6, 33, 36, 38, 36, 62, 156, 24, 15, 52, 5, 4, kRubber},  // 29 Golf GTI 16V
-    {S::Pickup, E::Nineties, 6, 31, 33, 36, 34, 58, 166, 30, 14, 26, 0, 0, kSideSteps},  // 30 F-150 Lightning
-    {S::Saloon, E::Noughties, 8, 32, 36, 39, 32, 61, 164, 28, 18, 40, 26, 1, kFourDoor},  // 31 E55 AMG
-    {S::Hatch, E::Noughties, 4, 33, 37, 41, 37, 61, 160, 18, 20, 54, 4, 6, kCreaseLow},  // 32 2002 Civic
-    {S::Saloon, E::Noughties, 12, 29, 33, 36, 31, 61, 166, 30, 16, 42, 26, 1, kFourDoor},  // 33 300C SRT8
-    {S::Mid, E::Nineties, 15, 36, 40, 44, 34, 62, 160, 6, 22, 22, 18, 1, kPopups | kSideIntake},  // 34 1991 NSX
-    {S::Hatch, E::Modern, 6, 33, 35, 39, 36, 61, 160, 26, 16, 50, 5, 6, kFourDoor | kRoofSpoiler | kSplitter},  // 35 Focus RS
-    {S::Hatch, E::Eighties, 6, 33, 37, 39, 36, 62, 154, 22, 13, 52, 4, 3, kRubber},  // 36 Rabbit GTI
-    {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 160, 28, 17, 42, 24, 1, kFourDoor | kHoodScoop},  // 37 2008 BMW M3
-    {S::Coupe, E::Seventies, 12, 32, 34, 37, 32, 62, 160, 40, 14, 28, 24, 1, kChrome | kHoodScoop | kRoundLights},  // 38 Hemi Cuda
-    {S::Mid, E::Noughties, 14, 36, 40, 45, 33, 62, 160, 8, 22, 22, 14, 1, kSideIntake},  // 39 Audi R8 V10
-    {S::Fastback, E::Nineties, 10, 34, 37, 40, 35, 62, 156, 26, 16, 26, 8, 3, 0},  // 40 Corrado VR6
-    {S::Coupe, E::Modern, 11, 34, 37, 42, 33, 62, 158, 30, 18, 24, 14, 1, kDucktail},  // 41 Subaru BRZ
-    {S::Hatch, E::Nineties, 7, 33, 36, 39, 35, 61, 154, 24, 15, 48, 6, 4, kBodyWing | kFlares},  // 42 Escort RS Cosworth
-    {S::Saloon, E::Nineties, 8, 32, 35, 38, 32, 62, 164, 28, 17, 44, 26, 1, kFourDoor},  // 43 BMW M5
-    {S::Coupe, E::Sixties, 11, 31, 33, 36, 32, 62, 166, 44, 14, 26, 28, 1, kChrome | kVinylRoof | kRoundLights},  // 44 Charger R/T
-    {S::Coupe, E::Noughties, 10, 34, 37, 42, 33, 62, 158, 30, 18, 26, 16, 1, kFourDoor},  // 45 Mazda RX-8
-    {S::Saloon, E::Nineties, 7, 32, 36, 38, 33, 62, 162, 26, 16, 46, 24, 2, kFourDoor},  // 46 Mercedes 500E
-    {S::Fastback, E::Modern, 12, 35, 38, 43, 34, 62, 154, 32, 18, 16, 12, 2, kDucktail | kFenderVent},  // 47 GR Supra
-    {S::Mid, E::Nineties, 14, 35, 39, 43, 33, 62, 156, 10, 20, 22, 16, 1, kPopups | kSideIntake},  // 48 MR2 Turbo
-    {S::Fastback, E::Eighties, 12, 34, 38, 43, 34, 62, 156, 30, 18, 18, 12, 1, kPopups | kFlares},  // 49 944 Turbo
-    {S::Estate, E::Noughties, 6, 32, 35, 39, 34, 61, 158, 26, 15, 56, 3, 4, kFourDoor | kHoodScoop | kRoofSpoiler},  // 50 WRX Wagon
-    {S::Fastback, E::Nineties, 12, 35, 38, 43, 33, 62, 160, 32, 18, 18, 12, 1, kBodyWing},  // 51 3000GT VR-4
-    {S::Saloon, E::Fifties, 9, 33, 35, 37, 31, 62, 168, 34, 14, 36, 28, 1, kChrome | kFins | kRoundLights},  // 52 Bel Air
-    {S::Fastback, E::Noughties, 10, 32, 34, 37, 32, 62, 160, 40, 16, 22, 12, 1, kDucktail | kSplitter},  // 53 Boss 302
-    {S::Coupe, E::Nineties, 10, 33, 36, 40, 33, 62, 158, 28, 17, 30, 18, 1, 0},  // 54 Prelude Type SH
-    {S::Coupe, E::Noughties, 9, 32, 35, 38, 32, 62, 160, 32, 16, 30, 22, 1, kHoodScoop},  // 55 Pontiac GTO
-    {S::Roadster, E::Noughties, 20, 37, 40, 46, 35, 62, 150, 22, 12, 20, 14, 1, kHoops | kSideIntake},  // 56 Lotus Elise
-    {S::Roadster, E::Nineties, 17, 34, 35, 40, 34, 62, 160, 46, 12, 22, 16, 1, kHoops | kFenderVent},  // 57 Viper RT/10
-    {S::Fastback, E::Modern, 9, 33, 36, 39, 33, 61, 164, 30, 18, 34, 10, 2, kFourDoor | kFenderVent},  // 58 Kia Stinger GT
-    {S::Estate, E::Nineties, 6, 32, 36, 38, 34, 62, 164, 26, 16, 68, 3, 4, kFourDoor},  // 59 E320 Estate
-    {S::Fastback, E::Noughties, 10, 32, 34, 37, 32, 62, 160, 40, 16, 22, 12, 1, kHoodScoop | kDucktail},  // 60 Shelby GT500
-    {S::Mid, E::Eighties, 11, 34, 38, 43, 34, 62, 152, 14, 16, 26, 14, 2, kPopups | kWedge | kRubber | kSideIntake},  // 61 MR2 AW11
-    {S::Coupe, E::Modern, 12, 31, 33, 36, 31, 61, 160, 38, 16, 24, 22, 1, kHoodScoop | kDucktail},  // 62 Camaro ZL1
-    {S::Fastback, E::Modern, 12, 34, 38, 44, 38, 62, 152, 26, 18, 16, 22, 8, kFenderVent},  // 63 Porsche 911 Vornick
-    {S::Hatch, E::Eighties, 8, 33, 36, 39, 33, 62, 160, 26, 16, 40, 10, 2, kBodyWing | kRubber},  // 64 Sierra RS500
-    {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 160, 28, 17, 42, 24, 1, kFourDoor | kHoodScoop},  // 65 C63 AMG
-    {S::Saloon, E::Seventies, 9, 32, 35, 37, 32, 62, 158, 26, 16, 32, 24, 1, kChrome | kFlares | kRoundLights},  // 66 Skyline 2000 GT-R
-    {S::Hatch, E::Modern, 6, 33, 35, 39, 36, 61, 160, 24, 16, 54, 5, 6, kFourDoor | kRoofSpoiler},  // 67 Golf R
-    {S::Saloon, E::Nineties, 8, 32, 35, 38, 32, 62, 166, 28, 17, 44, 26, 1, kFourDoor},  // 68 Aristo V300
-    {S::Hatch, E::Modern, 6, 33, 35, 39, 36, 61, 160, 24, 16, 54, 5, 6, kFourDoor | kRoofSpoiler | kSplitter},  // 69 Golf GTI TCR
-    {S::Fastback, E::Nineties, 13, 35, 38, 44, 33, 62, 164, 36, 18, 16, 12, 1, kPopups | kFenderVent},  // 70 Corvette Z06 C5
-    {S::Hatch, E::Nineties, 10, 32, 35, 38, 33, 62, 160, 36, 16, 22, 10, 2, kBodyWing},  // 71 Mustang SVT Cobra
-    {S::Mid, E::Noughties, 16, 37, 41, 46, 34, 62, 162, 6, 22, 18, 18, 1, kSideIntake | kTarga},  // 72 Carrera GT
-    {S::Pickup, E::Nineties, 3, 30, 32, 35, 33, 58, 168, 32, 12, 28, 0, 0, kChrome | kSquareArch},  // 73 F-150 XLT
-    {S::Saloon, E::Modern, 9, 32, 35, 39, 32, 61, 164, 28, 18, 40, 18, 1, kFourDoor},  // 74 Honda Accord
-    {S::Mid, E::Modern, 17, 38, 42, 47, 34, 62, 166, 4, 26, 14, 14, 2, kSideIntake | kSplitter | kBodyWing},  // 75 Hypercar Vornick
-    {S::Hatch, E::Eighties, 10, 33, 36, 39, 35, 62, 160, 32, 15, 28, 10, 3, kRubber | kFlares},  // 76 Celica Supra
-    {S::Saloon, E::Noughties, 11, 30, 33, 36, 31, 61, 166, 32, 16, 40, 24, 1, kFourDoor},  // 77 Charger SRT8
-    {S::Hatch, E::Modern, 6, 33, 35, 39, 36, 61, 160, 24, 16, 52, 5, 6, kFourDoor},  // 78 Peugeot 308 GTi
-    {S::Saloon, E::Nineties, 8, 32, 35, 38, 32, 62, 160, 26, 16, 42, 24, 1, kFourDoor | kHoodScoop},  // 79 Legacy GT
-    {S::Fastback, E::Seventies, 13, 34, 37, 41, 34, 62, 156, 40, 14, 18, 8, 2, kChrome | kRoundLights},  // 80 Datsun 240Z
-    {S::Saloon, E::Noughties, 8, 33, 36, 40, 32, 61, 156, 26, 16, 40, 22, 1, kFourDoor | kBodyWing},  // 81 Sentra SE-R
-    {S::Coupe, E::Modern, 12, 31, 33, 36, 31, 61, 160, 38, 16, 24, 22, 1, kDucktail},  // 82 Camaro SS
-    {S::Hatch, E::Nineties, 6, 33, 36, 39, 36, 62, 154, 22, 14, 52, 4, 5, 0},  // 83 306 GTI-6
-    {S::Saloon, E::Nineties, 8, 32, 35, 38, 32, 62, 164, 28, 17, 44, 26, 1, kFourDoor | kCreaseLow},  // 84 Laurel Club S
-    {S::Mid, E::Modern, 17, 38, 42, 47, 34, 62, 160, 4, 24, 14, 16, 1, kSideIntake | kWedge},  // 85 Huracán
-    {S::Hatch, E::Noughties, 6, 33, 35, 39, 36, 61, 158, 26, 16, 52, 5, 6, kFourDoor | kHoodScoop | kRoofSpoiler},  // 86 Mazdaspeed3
-    {S::Coupe, E::Seventies, 11, 31, 33, 36, 31, 62, 164, 42, 14, 28, 24, 1, kChrome | kHoodScoop | kRoundLights},  // 87 Challenger R/T
-    {S::Fastback, E::Nineties, 13, 35, 38, 43, 34, 62, 160, 30, 18, 18, 12, 1, 0},  // 88 300ZX
-    {S::Coupe, E::Noughties, 9, 31, 33, 36, 31, 61, 164, 42, 16, 30, 24, 1, kHoodScoop | kDucktail | kCreaseLow},  // 89 Challenger SRT8
-    {S::Suv, E::Sixties, 6, 34, 36, 38, 34, 56, 148, 22, 5, 60, 3, 2, kChrome | kSquareArch | kRoundLights | kSpareWheel},  // 90 Bronco
-    {S::Hatch, E::Noughties, 9, 34, 36, 40, 35, 62, 158, 26, 17, 32, 8, 4, kRoofSpoiler},  // 91 RSX Type-S
-    {S::Coupe, E::Noughties, 9, 33, 35, 39, 32, 61, 156, 30, 16, 28, 16, 1, kFlares},  // 92 1M Coupe
-    {S::Estate, E::Noughties, 1, 31, 38, 42, 38, 60, 150, 6, 16, 100, 3, 6, 0},  // 93 Smart ForTwo
-    {S::Roadster, E::Noughties, 18, 35, 37, 41, 33, 62, 156, 34, 12, 22, 20, 1, kSoftTop},  // 94 Solstice GXP
-    {S::Mid, E::Noughties, 16, 37, 41, 46, 34, 62, 162, 4, 24, 16, 14, 1, kSideIntake},  // 95 Ferrari 458
-    {S::Estate, E::Eighties, 5, 31, 35, 37, 33, 62, 166, 26, 14, 72, 2, 2, kFourDoor | kRubber},  // 96 Volvo 740 Estate
-    {S::Hatch, E::Noughties, 6, 33, 36, 39, 36, 61, 158, 24, 15, 54, 5, 6, kRoofSpoiler},  // 97 Golf R32
-    {S::Coupe, E::Modern, 9, 31, 33, 36, 31, 61, 164, 42, 16, 30, 24, 1, kHoodScoop | kFlares},  // 98 Challenger Demon
-    {S::Fastback, E::Sixties, 13, 34, 36, 42, 39, 62, 162, 46, 12, 18, 12, 5, kChrome | kRoundLights},  // 99 Jaguar E-Type
-    {S::Saloon, E::Eighties, 8, 32, 36, 39, 33, 62, 160, 26, 16, 40, 22, 2, kFourDoor | kRubber},  // 100 Modèle 101
-    {S::Coupe, E::Noughties, 10, 33, 36, 40, 33, 62, 158, 30, 18, 26, 14, 1, kDucktail},  // 101 Genesis Coupe
-    {S::Hatch, E::Nineties, 12, 33, 37, 42, 34, 62, 150, 38, 20, 18, 10, 2, kBodyWing},  // 102 Camaro Z28
-    {S::Hatch, E::Noughties, 5, 32, 36, 39, 36, 61, 150, 18, 12, 56, 3, 3, kHoodScoop},  // 103 Mini Cooper S
-    {S::Saloon, E::Eighties, 8, 32, 36, 38, 32, 62, 164, 26, 15, 46, 26, 1, kFourDoor},  // 104 Cressida
-    {S::Pickup, E::Noughties, 4, 30, 32, 35, 33, 58, 168, 30, 14, 28, 0, 0, kHoodScoop},  // 105 Silverado SS
-    {S::Mid, E::Noughties, 15, 37, 40, 46, 33, 62, 158, 6, 24, 18, 14, 1, kSideIntake | kRoofScoop},  // 106 Veyron
-    {S::Hatch, E::Modern, 4, 33, 37, 40, 37, 61, 150, 14, 16, 58, 3, 4, kFourDoor},  // 107 Twingo GT
-    {S::Saloon, E::Nineties, 8, 32, 36, 39, 32, 62, 158, 26, 16, 42, 24, 1, kFourDoor},  // 108 C36 AMG
-    {S::Saloon, E::Noughties, 9, 32, 34, 38, 32, 61, 164, 30, 17, 42, 24, 1, kFourDoor | kHoodScoop},  // 109 G8 GXP
-    {S::Fastback, E::Sixties, 15, 35, 38, 44, 35, 62, 160, 44, 12, 16, 10, 2, kChrome | kRoundLights},  // 110 Toyota 2000GT
-    {S::Hatch, E::Nineties, 11, 34, 37, 41, 35, 62, 158, 28, 16, 28, 8, 4, kFlares},  // 111 Celica GT-Four
-    {S::Coupe, E::Seventies, 12, 32, 34, 37, 32, 62, 164, 44, 14, 26, 16, 1, kHoodScoop | kDucktail},  // 112 Firebird Trans Am
-    {S::Fastback, E::Modern, 14, 35, 38, 44, 33, 62, 162, 36, 18, 16, 10, 1, kFenderVent | kDucktail},  // 113 Corvette C7
-    {S::Hatch, E::Eighties, 10, 34, 37, 39, 35, 62, 156, 26, 16, 30, 8, 3, kRubber},  // 114 Scirocco 16V
-    {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 160, 28, 16, 42, 22, 1, kFourDoor | kHoodScoop},  // 115 Mazdaspeed6
-    {S::Hatch, E::Nineties, 6, 32, 35, 38, 36, 61, 150, 22, 12, 54, 4, 4, kFourDoor | kFlares | kRoofSpoiler},  // 116 Delta Integrale
-    {S::Hatch, E::Modern, 6, 33, 35, 39, 36, 61, 160, 30, 17, 50, 5, 6, kFourDoor},  // 117 M140i
-    {S::Saloon, E::Seventies, 8, 32, 35, 37, 33, 62, 152, 24, 14, 38, 22, 1, kRubber},  // 118 Escort RS2000
-    {S::Pickup, E::Modern, 2, 29, 31, 34, 32, 56, 170, 32, 14, 30, 0, 0, kFlares | kSquareArch | kFourDoor},  // 119 F-150 Raptor
-    {S::Saloon, E::Noughties, 8, 31, 34, 37, 31, 61, 166, 30, 16, 44, 28, 1, kFourDoor},  // 120 Crown Victoria
-    {S::Mid, E::Modern, 18, 39, 43, 48, 33, 62, 164, 2, 26, 14, 16, 1, kSideIntake | kWedge | kRoofScoop},  // 121 Hypercar Vornick
-    {S::Estate, E::Nineties, 7, 32, 35, 38, 34, 61, 156, 26, 15, 58, 3, 4, kFourDoor},  // 122 S4 Avant
-    {S::Mid, E::Noughties, 14, 36, 39, 44, 34, 62, 150, 12, 20, 18, 14, 2, kSideIntake | kDucktail},  // 123 Cayman R
-    {S::Mid, E::Modern, 16, 37, 41, 46, 34, 62, 160, 6, 24, 16, 14, 1, kSideIntake | kSplitter},  // 124 2016 NSX
-    {S::Hatch, E::Eighties, 6, 33, 36, 38, 36, 62, 146, 22, 12, 52, 4, 3, kRubber},  // 125 Starlet KP61
-    {S::Coupe, E::Nineties, 10, 33, 36, 40, 33, 62, 162, 30, 18, 28, 20, 1, 0},  // 126 Soarer
-    {S::Hatch, E::Noughties, 6, 33, 36, 40, 36, 61, 150, 18, 14, 52, 4, 4, kSideIntake | kFlares},  // 127 Clio V6
-    {S::Hatch, E::Eighties, 9, 34, 37, 40, 35, 62, 148, 22, 15, 30, 3, 5, 0},  // 128 CRX Si
-    {S::Fastback, E::Modern, 10, 32, 34, 37, 32, 61, 158, 40, 16, 22, 12, 1, kHoodScoop | kSplitter | kDucktail},  // 129 Shelby GT350
-    {S::Fastback, E::Seventies, 12, 32, 34, 37, 32, 62, 164, 44, 14, 18, 8, 1, kChrome | kHoodScoop | kLouvres | kRoundLights},  // 130 Mach 1
-    {S::Van, E::Sixties, 2, 28, 32, 38, 30, 60, 140, 0, 4, 0, 0, 0, kChrome | kRoundLights},  // 131 VW Transporter
-    {S::Estate, E::Noughties, 7, 32, 35, 39, 34, 61, 160, 26, 15, 58, 3, 4, kFourDoor | kRoofSpoiler | kFenderVent},  // 132 Evo IX Wagon
-    {S::Hatch, E::Nineties, 6, 33, 36, 40, 36, 62, 156, 22, 14, 54, 4, 6, kRoofSpoiler},  // 133 Civic Type R EK9
-    {S::Hatch, E::Sixties, 8, 33, 37, 41, 38, 61, 140, 20, 12, 42, 6, 10, kChrome | kRoundLights},  // 134 Subaru R-2
-    {S::Saloon, E::Eighties, 8, 32, 36, 38, 32, 62, 156, 26, 16, 40, 24, 1, kFourDoor | kDucktail},  // 135 190E 2.3-16
-    {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 156, 26, 16, 40, 22, 1, kFourDoor},  // 136 Altezza RS200
-    {S::Saloon, E::Modern, 9, 32, 35, 38, 32, 61, 164, 30, 17, 42, 24, 1, kFourDoor},  // 137 Chevrolet SS
-    {S::Fastback, E::Noughties, 14, 35, 38, 44, 33, 62, 160, 24, 20, 16, 12, 1, kBodyWing},  // 138 Lexus LFA
-    {S::Hatch, E::Eighties, 8, 33, 36, 39, 35, 62, 144, 24, 12, 34, 8, 3, kFlares | kRubber},  // 139 Sport Quattro
-    {S::Saloon, E::Nineties, 9, 32, 35, 37, 32, 62, 168, 32, 16, 42, 28, 1, kFourDoor},  // 140 Impala SS
-    {S::Mid, E::Modern, 17, 37, 41, 46, 34, 62, 160, 6, 24, 16, 16, 1, kSideIntake | kRoofScoop},  // 141 Pagani Huayra
-    {S::Saloon, E::Seventies, 7, 32, 36, 38, 33, 62, 148, 22, 12, 42, 22, 1, kChrome | kRoundLights},  // 142 BMW 2002 tii
-    {S::Saloon, E::Noughties, 8, 32, 35, 38, 32, 61, 160, 28, 16, 40, 24, 1, kFourDoor | kCreaseLow},  // 143 CTS-V
-    {S::Estate, E::Noughties, 8, 32, 35, 38, 33, 61, 160, 28, 16, 58, 3, 2, kFourDoor | kCreaseLow},  // 144 CTS-V Wagon
-    {S::Hatch, E::Eighties, 11, 34, 37, 40, 35, 62, 162, 30, 16, 30, 10, 3, kPopups | kRubber},  // 145 Supra A70
-    {S::Fastback, E::Sixties, 14, 34, 36, 40, 34, 62, 160, 40, 14, 14, 12, 2, kChrome | kPopups | kLouvres},  // 146 Corvette Sting Ray
-    {S::Mid, E::Modern, 18, 38, 42, 47, 33, 62, 156, 4, 24, 14, 14, 1, kSideIntake | kBodyWing},  // 147 Agera RS
-    {S::Hatch, E::Noughties, 6, 33, 35, 39, 36, 61, 156, 30, 16, 50, 5, 6, kFourDoor},  // 148 BMW 130i
-    {S::Fastback, E::Eighties, 12, 34, 37, 42, 35, 62, 162, 32, 18, 18, 14, 3, kPopups},  // 149 Porsche 928 GT
-    {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 158, 28, 16, 40, 22, 1, kFourDoor | kFenderVent},  // 150 Lexus IS F
-    {S::Coupe, E::Nineties, 10, 33, 36, 40, 33, 62, 158, 28, 17, 28, 18, 1, kDucktail},  // 151 Silvia S15
-    {S::Estate, E::Eighties, 4, 31, 35, 37, 33, 62, 168, 24, 12, 76, 2, 1, kFourDoor | kRubber},  // 152 Volvo 240 Estate
-    {S::Fastback, E::Modern, 14, 35, 38, 44, 34, 62, 158, 36, 18, 14, 10, 1, kFenderVent | kBodyWing | kSplitter},  // 153 AMG GT R
-    {S::Hatch, E::Seventies, 9, 33, 36, 38, 35, 62, 152, 32, 14, 30, 8, 3, kChrome | kRoundLights},  // 154 Vega GT
-    {S::Saloon, E::Nineties, 8, 32, 35, 38, 31, 62, 164, 28, 16, 44, 26, 1, kFourDoor | kBodyWing},  // 155 Lotus Omega
-    {S::Coupe, E::Sixties, 12, 32, 34, 37, 32, 62, 158, 40, 14, 26, 20, 1, kChrome | kDucktail | kRoundLights},  // 156 Camaro Z/28
-    {S::Coupe, E::Nineties, 9, 32, 35, 39, 31, 62, 158, 28, 16, 28, 20, 1, kBodyWing | kFlares | kSplitter},  // 157 NISMO 400R
-    {S::Coupe, E::Seventies, 11, 33, 35, 38, 32, 62, 156, 34, 14, 26, 20, 1, kChrome | kRoundLights},  // 158 Modèle 159
-    {S::Saloon, E::Noughties, 8, 32, 35, 39, 32, 61, 158, 26, 16, 40, 24, 1, kFourDoor},  // 159 Acura TSX
-    {S::Saloon, E::Modern, 8, 32, 35, 38, 32, 61, 164, 30, 17, 42, 24, 1, kFourDoor | kDucktail},  // 160 Commodore SS-V
-    {S::Saloon, E::Modern, 8, 32, 35, 39, 32, 61, 160, 30, 17, 40, 22, 1, kFourDoor | kFenderVent | kDucktail},  // 161 Giulia QV
-    {S::Saloon, E::Nineties, 7, 32, 36, 38, 32, 62, 166, 28, 16, 46, 26, 1, kFourDoor},  // 162 Lexus LS400
-    {S::Pickup, E::Eighties, 5, 31, 33, 35, 34, 56, 160, 28, 12, 24, 0, 0, kSquareArch | kChrome},  // 163 Hilux 4x4
-    {S::Mid, E::Modern, 13, 35, 38, 43, 35, 62, 150, 14, 20, 22, 14, 2, 0},  // 164 Alpine A110
-    {S::Roadster, E::Nineties, 17, 35, 38, 44, 35, 62, 154, 18, 14, 22, 16, 2, kSoftTop | kHoops | kSideIntake},  // 165 Boxster
-    {S::Hatch, E::Nineties, 6, 33, 36, 39, 36, 62, 156, 24, 15, 54, 5, 6, 0},  // 166 Golf VR6
-    {S::Fastback, E::Noughties, 14, 35, 38, 44, 33, 62, 162, 36, 18, 16, 10, 1, kFenderVent | kDucktail | kCreaseLow},  // 167 Corvette Z06 C6
-    {S::Roadster, E::Modern, 17, 35, 38, 43, 34, 62, 156, 34, 14, 24, 14, 1, kSoftTop | kDucktail},  // 168 F-Type V8 S
-    {S::Hatch, E::Eighties, 7, 33, 36, 38, 36, 61, 142, 20, 12, 46, 4, 4, kWideBody | kSideIntake | kRubber},  // 169 R5 Turbo
-    {S::Saloon, E::Seventies, 8, 32, 35, 37, 33, 62, 150, 24, 14, 38, 22, 1, kChrome | kRoundLights | kFlares},  // 170 Escort Mexico
-    {S::Hatch, E::Nineties, 7, 33, 36, 39, 36, 62, 156, 24, 14, 50, 5, 5, kFourDoor},  // 171 Modèle 172
-    {S::Coupe, E::Nineties, 14, 35, 38, 42, 35, 62, 144, 32, 12, 18, 12, 1, kTarga},  // 172 Cappuccino
-    {S::Coupe, E::Noughties, 10, 33, 36, 40, 33, 62, 162, 32, 18, 26, 16, 1, 0},  // 173 G35 Coupe
-    {S::Coupe, E::Nineties, 10, 33, 36, 40, 33, 62, 158, 28, 17, 28, 18, 1, kDucktail | kCreaseLow},  // 174 Silvia S14
-    {S::Fastback, E::Modern, 11, 34, 37, 42, 33, 62, 156, 30, 18, 20, 10, 1, kBodyWing | kSplitter},  // 175 370Z Nismo
-    {S::Fastback, E::Noughties, 12, 34, 37, 41, 34, 62, 156, 32, 18, 16, 10, 2, kBodyWing},  // 176 Crossfire SRT-6
-    {S::Coupe, E::Noughties, 9, 33, 36, 40, 33, 61, 158, 26, 17, 30, 18, 1, kBodyWing},  // 177 Cobalt SS
-    {S::Roadster, E::Sixties, 20, 34, 36, 41, 35, 62, 150, 40, 8, 20, 12, 2, kChrome | kRoundLights | kFlares | kHoops},  // 178 Cobra 427
-    {S::Estate, E::Sixties, 6, 32, 37, 40, 38, 61, 140, 16, 6, 56, 3, 3, kChrome | kRoundLights},  // 179 Mini Cooper
-    {S::Hatch, E::Noughties, 7, 34, 36, 40, 36, 61, 158, 26, 16, 46, 6, 6, kRoofSpoiler},  // 180 Mégane RS 250
-    {S::Mid, E::Eighties, 16, 37, 40, 45, 32, 62, 158, 6, 22, 18, 16, 1, kPopups | kSideIntake | kBodyWing | kLouvres},  // 181 Ferrari F40
-    {S::Pod, E::Modern, 16, 34, 38, 44, 38, 54, 150, 20, 20, 30, 10, 2, 0},  // 182 Modèle 183 (no wheels)
-    {S::Fastback, E::Noughties, 12, 34, 38, 44, 38, 62, 150, 26, 18, 16, 22, 8, kBodyWing | kFlares},  // 183 911 GT3 RS
-    {S::Coupe, E::Nineties, 9, 32, 35, 39, 31, 62, 156, 28, 16, 28, 20, 1, kBodyWing},  // 184 Skyline GT-R R32
-    {S::Roadster, E::Modern, 18, 35, 38, 43, 34, 62, 150, 28, 12, 22, 14, 1, kSoftTop},  // 185 MX-5 ND
-    {S::Mid, E::Modern, 16, 38, 42, 47, 35, 62, 168, 2, 26, 16, 14, 1, kSideIntake | kBodyWing | kRoofScoop},  // 186 Hypercar Vornick
-    {S::Mid, E::Noughties, 16, 37, 41, 46, 34, 62, 160, 4, 24, 16, 16, 1, kSideIntake | kWedge},  // 187 Gallardo
-    {S::Mid, E::Nineties, 15, 36, 40, 45, 33, 62, 160, 10, 22, 18, 14, 1, kPopups | kWedge | kBodyWing},  // 188 Esprit V8
-    {S::Saloon, E::Seventies, 7, 32, 35, 37, 33, 62, 152, 24, 14, 42, 22, 1, kChrome | kRoundLights | kFourDoor},  // 189 Datsun 510
-    {S::Hatch, E::Modern, 8, 34, 36, 40, 35, 61, 156, 26, 18, 40, 6, 5, kRoofSpoiler},  // 190 Veloster N
+    {S::Hatch, E::Nineties, 33, 36, 40, 37, 62, 3, 24, 59, 67, 7, 0, 0, 0, 0, 0, 0, 0},  // 0 1992 Honda Civic
+    {S::Fastback, E::Nineties, 35, 38, 44, 36, 62, 12, 33, 47, 55, 1, 3, 0, 0, 0, 0, -1, kPopups | kDucktail},  // 1 1995 Mazda RX-7
+    {S::Saloon, E::Noughties, 30, 33, 37, 29, 61, 18, 28, 56, 63, 1, 0, 0, 0, 0, 2, 1, kFourDoor | kHoodScoop | kBodyWing},  // 2 Impreza WRX STi
+    {S::Fastback, E::Noughties, 32, 33, 39, 33, 61, 3, 35, 47, 60, 1, 4, 0, 0, 3, 3, 2, 0},  // 3 Nissan 350Z
+    {S::Coupe, E::Nineties, 33, 36, 42, 32, 60, 12, 34, 52, 60, 1, 2, 0, 0, 0, 2, 1, kBodyWing},  // 4 1998 Supra Turbo
+    {S::Coupe, E::Nineties, 31, 34, 39, 29, 63, 10, 39, 53, 60, 1, 3, 3, 5, 0, 4, 2, kBodyWing | kFenderVent},  // 5 Skyline GT-R R34
+    {S::Roadster, E::Nineties, 32, 39, 43, 33, 61, 15, 37, 45, 54, 1, 0, 0, 0, 0, 0, 0, kPopups | kSoftTop},  // 6 1990 MX-5 Miata
+    {S::Saloon, E::Noughties, 30, 33, 39, 28, 62, 11, 27, 60, 68, 1, 0, 0, 4, 0, 4, -1, kFourDoor | kBodyWing | kFenderVent},  // 7 Evo VII
+    {S::Fastback, E::Nineties, 32, 35, 41, 34, 60, 9, 32, 56, 69, 2, 1, 6, 0, 2, 0, 1, kRoofSpoiler},  // 8 Integra Type R
+    {S::Hatch, E::Noughties, 31, 34, 40, 35, 62, 3, 11, 55, 62, 6, 0, 0, 1, 0, 4, 1, 0},  // 9 2006 Golf GTI
+    {S::Fastback, E::Noughties, 33, 36, 42, 34, 60, 4, 29, 51, 65, 4, 3, 2, 5, 0, 3, -1, kRoofSpoiler | kCreaseLow},  // 10 Celica GT-S
+    {S::Hatch, E::Eighties, 33, 35, 37, 34, 61, 7, 28, 57, 64, 3, 0, 0, 0, 1, 0, 1, kPopups | kRubber},  // 11 AE86 GT-S
+    {S::Fastback, E::Eighties, 33, 36, 41, 33, 60, 7, 32, 58, 65, 1, 0, 1, 0, 0, 2, 2, kPopups},  // 12 1989 240SX
+    {S::Hatch, E::Modern, 30, 32, 36, 36, 61, 7, 20, 49, 62, 6, 2, 1, 1, 1, 4, 0, kFourDoor | kRoofSpoiler},  // 13 Focus ST
+    {S::Coupe, E::Noughties, 31, 34, 39, 29, 59, 12, 34, 56, 66, 1, 2, 0, 4, 0, 4, 1, kBodyWing | kFenderVent},  // 14 2009 GT-R
+    {S::Coupe, E::Seventies, 31, 32, 35, 31, 64, 28, 37, 56, 65, 1, 1, 1, 0, 2, 0, -1, kChrome | kHoodScoop | kRoundLights},  // 15 Chevelle SS 454
+    {S::Fastback, E::Sixties, 32, 34, 36, 34, 60, 8, 46, 51, 59, 1, 3, 2, 1, 3, 0, 2, kChrome | kHoodScoop | kRoundLights},  // 16 Mustang Boss 429
+    {S::Roadster, E::Nineties, 33, 38, 42, 34, 62, 14, 34, 46, 55, 1, 0, 0, 0, 0, 0, 0, kSoftTop | kHoops},  // 17 S2000
+    {S::Estate, E::Noughties, 29, 31, 35, 34, 60, 1, 2, 57, 64, 4, 3, 0, 1, 0, 1, 2, kFourDoor},  // 18 Volvo V70 R
+    {S::Saloon, E::Nineties, 31, 34, 40, 30, 62, 13, 37, 58, 65, 1, 0, 6, 0, 3, 4, 0, kFourDoor},  // 19 BMW 325i
+    {S::Coupe, E::Modern, 28, 30, 33, 27, 61, 21, 31, 50, 60, 1, 0, 0, 0, 0, 0, 0, kHoodScoop | kDucktail},  // 20 Challenger Hellcat
+    {S::Saloon, E::Noughties, 30, 31, 36, 28, 61, 18, 37, 59, 67, 1, 4, 0, 0, 0, 4, 2, kFourDoor | kFlares},  // 21 Audi RS4
+    {S::Saloon, E::Nineties, 31, 34, 40, 34, 60, 20, 29, 53, 60, 1, 0, 3, 1, 0, 4, 2, kFourDoor},  // 22 Chaser Tourer V
+    {S::Saloon, E::Eighties, 32, 35, 38, 31, 62, 23, 34, 58, 66, 2, 0, 0, 0, 3, 1, -1, kFlares | kBodyWing | kRubber},  // 23 1986 BMW M3
+    {S::Hatch, E::Modern, 31, 34, 40, 33, 61, 1, 25, 51, 70, 5, 4, 1, 0, 0, 4, 2, kFourDoor | kBodyWing | kSplitter | kFenderVent},  // 24 Civic Type R FK8
+    {S::Fastback, E::Seventies, 34, 37, 43, 36, 62, 1, 33, 54, 61, 7, 3, 2, 0, 0, 0, 0, kDucktail | kChrome | kRoundLights},  // 25 911 Carrera RS
+    {S::Saloon, E::Noughties, 30, 32, 36, 29, 60, 14, 32, 66, 73, 1, 0, 0, 5, 3, 2, 1, kFourDoor | kBodyWing | kHoodScoop},  // 26 Evo X
+    {S::Fastback, E::Sixties, 32, 35, 40, 35, 60, 6, 42, 49, 58, 1, 0, 2, 0, 2, 2, 0, kChrome | kHoodScoop | kDucktail | kRoundLights},  // 27 Shelby GT500
+    {S::Coupe, E::Modern, 31, 34, 40, 30, 61, 12, 39, 51, 59, 1, 3, 4, 0, 0, 0, 0, kFenderVent},  // 28 Toyota 86
+    {S::Hatch, E::Eighties, 33, 35, 38, 38, 61, 8, 19, 56, 66, 4, 1, 1, 1, 3, 0, 2, kRubber},  // 29 Golf GTI 16V
+    {S::Pickup, E::Nineties, 31, 33, 36, 34, 58, 0, 43, 55, 64, 0, 0, 0, 0, 0, 0, 0, kSideSteps},  // 30 F-150 Lightning
+    {S::Saloon, E::Noughties, 30, 33, 39, 30, 61, 26, 42, 64, 73, 1, 3, 0, 2, 0, 0, 0, kFourDoor},  // 31 E55 AMG
+    {S::Hatch, E::Noughties, 31, 34, 40, 37, 61, 2, 16, 64, 72, 6, 0, 1, 1, 0, 0, 1, kCreaseLow},  // 32 2002 Civic
+    {S::Saloon, E::Noughties, 27, 30, 33, 26, 63, 16, 28, 56, 64, 1, 0, 0, 4, 0, 4, -1, kFourDoor},  // 33 300C SRT8
+    {S::Mid, E::Nineties, 33, 35, 43, 35, 62, 18, 39, 52, 61, 1, 2, 0, 0, 0, 0, 0, kPopups | kSideIntake},  // 34 1991 NSX
+    {S::Hatch, E::Modern, 30, 32, 37, 36, 61, 7, 20, 48, 60, 6, 0, 1, 1, 0, 1, 2, kFourDoor | kRoofSpoiler | kSplitter},  // 35 Focus RS
+    {S::Hatch, E::Eighties, 33, 36, 41, 38, 63, 5, 19, 60, 67, 3, 1, 3, 1, 3, 1, -1, kRubber},  // 36 Rabbit GTI
+    {S::Saloon, E::Noughties, 30, 31, 35, 28, 58, 21, 29, 54, 69, 1, 4, 5, 2, 1, 4, 2, kFourDoor | kHoodScoop},  // 37 2008 BMW M3
+    {S::Coupe, E::Seventies, 32, 35, 39, 33, 61, 25, 39, 53, 62, 1, 2, 2, 2, 1, 2, 1, kChrome | kHoodScoop | kRoundLights},  // 38 Hemi Cuda
+    {S::Mid, E::Noughties, 33, 36, 45, 35, 60, 6, 35, 52, 61, 1, 1, 4, 2, 0, 0, 1, kSideIntake},  // 39 Audi R8 V10
+    {S::Fastback, E::Nineties, 33, 35, 41, 34, 63, 11, 31, 58, 67, 3, 1, 1, 3, 0, 1, 0, 0},  // 40 Corrado VR6
+    {S::Coupe, E::Modern, 31, 34, 40, 30, 61, 16, 39, 52, 59, 1, 4, 4, 0, 2, 0, -1, kDucktail},  // 41 Subaru BRZ
+    {S::Hatch, E::Nineties, 32, 35, 40, 33, 60, 1, 23, 56, 63, 4, 1, 4, 0, 3, 1, 2, kBodyWing | kFlares},  // 42 Escort RS Cosworth
+    {S::Saloon, E::Nineties, 31, 32, 34, 33, 62, 22, 31, 55, 71, 1, 4, 0, 1, 3, 1, -1, kFourDoor},  // 43 BMW M5
+    {S::Coupe, E::Sixties, 31, 33, 36, 32, 62, 20, 38, 52, 62, 1, 0, 0, 1, 0, 0, 1, kChrome | kVinylRoof | kRoundLights},  // 44 Charger R/T
+    {S::Coupe, E::Noughties, 32, 35, 41, 32, 64, 12, 38, 53, 60, 1, 2, 3, 1, 0, 0, -1, kFourDoor},  // 45 Mazda RX-8
+    {S::Saloon, E::Nineties, 31, 34, 40, 32, 62, 17, 31, 65, 74, 2, 2, 6, 5, 3, 4, 1, kFourDoor},  // 46 Mercedes 500E
+    {S::Fastback, E::Modern, 32, 35, 41, 32, 60, 9, 36, 47, 55, 2, 4, 0, 1, 0, 1, 0, kDucktail | kFenderVent},  // 47 GR Supra
+    {S::Mid, E::Nineties, 32, 34, 42, 34, 62, 11, 42, 55, 65, 1, 2, 0, 0, 0, 0, 0, kPopups | kSideIntake},  // 48 MR2 Turbo
+    {S::Fastback, E::Eighties, 34, 37, 43, 35, 61, 8, 39, 51, 61, 1, 2, 1, 1, 1, 0, 1, kPopups | kFlares},  // 49 944 Turbo
+    {S::Estate, E::Noughties, 30, 33, 39, 33, 60, 0, 5, 54, 65, 4, 3, 3, 0, 0, 0, 2, kFourDoor | kHoodScoop | kRoofSpoiler},  // 50 WRX Wagon
+    {S::Fastback, E::Nineties, 34, 37, 43, 35, 61, 12, 32, 52, 59, 1, 1, 0, 0, 0, 1, 1, kBodyWing},  // 51 3000GT VR-4
+    {S::Saloon, E::Fifties, 33, 35, 38, 34, 61, 23, 39, 56, 65, 1, 2, 2, 0, 3, 0, 1, kChrome | kFins | kRoundLights},  // 52 Bel Air
+    {S::Fastback, E::Noughties, 30, 32, 34, 31, 63, 9, 35, 50, 60, 1, 1, 0, 0, 0, 3, -1, kDucktail | kSplitter},  // 53 Boss 302
+    {S::Coupe, E::Nineties, 32, 35, 41, 33, 61, 20, 35, 54, 63, 1, 0, 4, 4, 0, 1, 0, 0},  // 54 Prelude Type SH
+    {S::Coupe, E::Noughties, 30, 33, 39, 30, 62, 29, 37, 53, 60, 1, 3, 4, 5, 0, 0, -1, kHoodScoop},  // 55 Pontiac GTO
+    {S::Roadster, E::Noughties, 35, 40, 46, 35, 62, 14, 38, 53, 62, 1, 0, 0, 0, 0, 0, 0, kHoops | kSideIntake},  // 56 Lotus Elise
+    {S::Roadster, E::Nineties, 32, 35, 40, 34, 62, 12, 30, 42, 51, 1, 0, 0, 0, 0, 0, 0, kHoops | kFenderVent},  // 57 Viper RT/10
+    {S::Fastback, E::Modern, 30, 33, 39, 30, 59, 4, 30, 56, 63, 2, 3, 2, 0, 1, 3, 2, kFourDoor | kFenderVent},  // 58 Kia Stinger GT
+    {S::Estate, E::Nineties, 31, 34, 40, 36, 63, 6, 8, 65, 73, 4, 0, 6, 1, 0, 0, -1, kFourDoor},  // 59 E320 Estate
+    {S::Fastback, E::Noughties, 30, 31, 33, 32, 61, 9, 38, 56, 65, 1, 0, 0, 4, 1, 4, -1, kHoodScoop | kDucktail},  // 60 Shelby GT500
+    {S::Mid, E::Eighties, 31, 33, 42, 34, 62, 13, 35, 55, 64, 2, 0, 2, 0, 0, 0, 1, kPopups | kWedge | kRubber | kSideIntake},  // 61 MR2 AW11
+    {S::Coupe, E::Modern, 28, 30, 33, 27, 59, 26, 43, 60, 67, 1, 2, 0, 0, 0, 4, 2, kHoodScoop | kDucktail},  // 62 Camaro ZL1
+    {S::Fastback, E::Modern, 31, 34, 39, 32, 61, 5, 32, 53, 60, 8, 4, 0, 1, 1, 0, 0, kFenderVent},  // 63 Porsche 911 Vornick
+    {S::Hatch, E::Eighties, 33, 36, 42, 30, 61, 6, 23, 57, 64, 2, 0, 3, 0, 3, 0, -1, kBodyWing | kRubber},  // 64 Sierra RS500
+    {S::Saloon, E::Noughties, 30, 32, 38, 31, 59, 27, 40, 63, 71, 1, 2, 1, 5, 3, 4, 2, kFourDoor | kHoodScoop},  // 65 C63 AMG
+    {S::Saloon, E::Seventies, 32, 35, 37, 33, 61, 26, 37, 57, 68, 1, 0, 0, 0, 1, 2, 2, kChrome | kFlares | kRoundLights},  // 66 Skyline 2000 GT-R
+    {S::Hatch, E::Modern, 30, 32, 36, 36, 60, 6, 10, 60, 68, 6, 0, 0, 1, 0, 4, 2, kFourDoor | kRoofSpoiler},  // 67 Golf R
+    {S::Saloon, E::Nineties, 31, 34, 36, 31, 64, 15, 29, 64, 71, 1, 0, 1, 1, 2, 0, -1, kFourDoor},  // 68 Aristo V300
+    {S::Hatch, E::Modern, 30, 33, 37, 34, 62, 1, 10, 61, 71, 6, 0, 0, 1, 0, 4, -1, kFourDoor | kRoofSpoiler | kSplitter},  // 69 Golf GTI TCR
+    {S::Fastback, E::Nineties, 34, 37, 43, 36, 60, 2, 28, 46, 57, 1, 1, 2, 0, 1, 0, 1, kPopups | kFenderVent},  // 70 Corvette Z06 C5
+    {S::Hatch, E::Nineties, 31, 34, 36, 35, 62, 12, 30, 52, 62, 2, 2, 0, 1, 2, 3, 2, kBodyWing},  // 71 Mustang SVT Cobra
+    {S::Mid, E::Noughties, 34, 37, 44, 33, 61, 6, 39, 53, 64, 1, 1, 0, 0, 0, 2, 2, kSideIntake | kTarga},  // 72 Carrera GT
+    {S::Pickup, E::Nineties, 30, 32, 35, 33, 58, 0, 42, 55, 64, 0, 0, 0, 0, 0, 0, 0, kChrome | kSquareArch},  // 73 F-150 XLT
+    {S::Saloon, E::Modern, 29, 32, 38, 28, 61, 9, 24, 64, 71, 1, 2, 3, 5, 0, 0, 1, kFourDoor},  // 74 Honda Accord
+    {S::Mid, E::Modern, 35, 37, 46, 34, 62, 5, 42, 55, 67, 2, 3, 0, 0, 0, 0, 0, kSideIntake | kSplitter | kBodyWing},  // 75 Hypercar Vornick
+    {S::Hatch, E::Eighties, 33, 35, 38, 33, 61, 6, 28, 54, 63, 3, 0, 0, 0, 0, 0, 2, kRubber | kFlares},  // 76 Celica Supra
+    {S::Saloon, E::Noughties, 28, 30, 33, 27, 60, 25, 39, 62, 69, 1, 1, 0, 3, 0, 1, 0, kFourDoor},  // 77 Charger SRT8
+    {S::Hatch, E::Modern, 30, 33, 39, 39, 59, 10, 18, 50, 62, 6, 4, 3, 1, 2, 0, 2, kFourDoor},  // 78 Peugeot 308 GTi
+    {S::Saloon, E::Nineties, 31, 34, 36, 31, 64, 20, 34, 54, 65, 1, 1, 0, 4, 3, 0, -1, kFourDoor | kHoodScoop},  // 79 Legacy GT
+    {S::Fastback, E::Seventies, 34, 37, 41, 36, 62, 6, 36, 50, 58, 2, 2, 0, 0, 0, 0, 0, kChrome | kRoundLights},  // 80 Datsun 240Z
+    {S::Saloon, E::Noughties, 31, 34, 39, 29, 59, 18, 31, 61, 72, 1, 4, 3, 0, 2, 1, 2, kFourDoor | kBodyWing},  // 81 Sentra SE-R
+    {S::Coupe, E::Modern, 28, 30, 33, 27, 59, 19, 36, 53, 60, 1, 4, 0, 2, 2, 1, 2, kDucktail},  // 82 Camaro SS
+    {S::Hatch, E::Nineties, 32, 35, 37, 38, 61, 7, 20, 62, 70, 5, 0, 0, 1, 3, 3, 2, 0},  // 83 306 GTI-6
+    {S::Saloon, E::Nineties, 31, 34, 40, 31, 63, 13, 26, 57, 65, 1, 0, 0, 0, 0, 0, -1, kFourDoor | kCreaseLow},  // 84 Laurel Club S
+    {S::Mid, E::Modern, 35, 38, 46, 35, 61, 14, 45, 57, 66, 1, 3, 2, 0, 1, 0, 1, kSideIntake | kWedge},  // 85 Huracán
+    {S::Hatch, E::Noughties, 31, 32, 35, 35, 59, 1, 18, 54, 65, 6, 4, 0, 0, 0, 0, 0, kFourDoor | kHoodScoop | kRoofSpoiler},  // 86 Mazdaspeed3
+    {S::Coupe, E::Seventies, 31, 32, 34, 32, 62, 24, 41, 53, 62, 1, 0, 0, 0, 1, 0, 1, kChrome | kHoodScoop | kRoundLights},  // 87 Challenger R/T
+    {S::Fastback, E::Nineties, 34, 37, 43, 35, 64, 10, 35, 51, 60, 1, 1, 1, 1, 0, 0, -1, 0},  // 88 300ZX
+    {S::Coupe, E::Noughties, 29, 32, 38, 28, 60, 22, 32, 50, 60, 1, 2, 0, 0, 0, 1, 2, kHoodScoop | kDucktail | kCreaseLow},  // 89 Challenger SRT8
+    {S::Suv, E::Sixties, 27, 29, 31, 29, 54, 2, 4, 66, 71, 2, 0, 0, 0, 1, 1, 0, kChrome | kSquareArch | kRoundLights | kSpareWheel},  // 90 Bronco
+    {S::Hatch, E::Noughties, 32, 34, 39, 37, 64, 3, 28, 53, 65, 4, 3, 0, 1, 0, 4, 0, kRoofSpoiler},  // 91 RSX Type-S
+    {S::Coupe, E::Noughties, 31, 34, 40, 29, 59, 15, 41, 57, 64, 1, 4, 6, 2, 3, 4, 1, kFlares},  // 92 1M Coupe
+    {S::Estate, E::Noughties, 30, 33, 39, 38, 60, 3, 8, 62, 76, 4, 2, 0, 0, 0, 0, 0, 0},  // 93 Smart ForTwo
+    {S::Roadster, E::Noughties, 33, 37, 41, 33, 62, 18, 38, 48, 57, 1, 0, 0, 0, 0, 0, 0, kSoftTop},  // 94 Solstice GXP
+    {S::Mid, E::Noughties, 34, 35, 44, 33, 61, 5, 41, 59, 69, 1, 1, 2, 0, 0, 0, -1, kSideIntake},  // 95 Ferrari 458
+    {S::Estate, E::Eighties, 31, 33, 36, 32, 63, 0, 2, 61, 70, 2, 1, 0, 0, 3, 0, 0, kFourDoor | kRubber},  // 96 Volvo 740 Estate
+    {S::Hatch, E::Noughties, 31, 33, 35, 32, 60, 0, 14, 55, 69, 6, 2, 1, 1, 3, 0, -1, kRoofSpoiler},  // 97 Golf R32
+    {S::Coupe, E::Modern, 28, 30, 34, 27, 62, 21, 32, 50, 60, 1, 1, 0, 0, 3, 1, 0, kHoodScoop | kFlares},  // 98 Challenger Demon
+    {S::Fastback, E::Sixties, 34, 37, 42, 39, 62, 2, 33, 45, 52, 2, 3, 2, 5, 2, 2, 0, kChrome | kRoundLights},  // 99 Jaguar E-Type
+    {S::Saloon, E::Eighties, 32, 35, 41, 33, 64, 19, 28, 61, 68, 2, 0, 3, 5, 0, 0, 0, kFourDoor | kRubber},  // 100 Modèle 101
+    {S::Coupe, E::Noughties, 31, 34, 40, 31, 60, 18, 38, 55, 65, 1, 4, 0, 5, 0, 4, 0, kDucktail},  // 101 Genesis Coupe
+    {S::Fastback, E::Nineties, 32, 35, 41, 33, 62, 12, 31, 49, 57, 2, 1, 0, 0, 0, 0, -1, kBodyWing},  // 102 Camaro Z28
+    {S::Hatch, E::Noughties, 30, 33, 39, 35, 60, 4, 10, 60, 71, 3, 2, 4, 0, 3, 2, 2, kHoodScoop},  // 103 Mini Cooper S
+    {S::Saloon, E::Eighties, 32, 35, 40, 34, 61, 18, 29, 56, 71, 1, 1, 0, 0, 3, 0, 0, kFourDoor},  // 104 Cressida
+    {S::Pickup, E::Noughties, 30, 32, 35, 33, 58, 0, 40, 58, 66, 0, 0, 0, 0, 0, 0, 0, kHoodScoop},  // 105 Silverado SS
+    {S::Mid, E::Noughties, 34, 36, 43, 34, 61, 7, 43, 58, 68, 1, 4, 0, 2, 2, 2, 1, kSideIntake | kRoofScoop},  // 106 Veyron
+    {S::Hatch, E::Modern, 30, 33, 39, 38, 62, 4, 11, 65, 76, 4, 2, 0, 0, 0, 0, 0, kFourDoor},  // 107 Twingo GT
+    {S::Saloon, E::Nineties, 31, 34, 40, 32, 62, 26, 40, 63, 70, 1, 3, 0, 5, 0, 4, -1, kFourDoor},  // 108 C36 AMG
+    {S::Saloon, E::Noughties, 30, 31, 36, 30, 59, 19, 34, 61, 71, 1, 0, 0, 2, 0, 0, 1, kFourDoor | kHoodScoop},  // 109 G8 GXP
+    {S::Fastback, E::Sixties, 35, 38, 44, 37, 62, 6, 34, 47, 54, 2, 3, 0, 0, 0, 0, 0, kChrome | kRoundLights},  // 110 Toyota 2000GT
+    {S::Hatch, E::Nineties, 33, 36, 42, 36, 64, 9, 31, 57, 64, 4, 2, 2, 1, 1, 0, -1, kFlares},  // 111 Celica GT-Four
+    {S::Coupe, E::Seventies, 32, 34, 36, 33, 63, 12, 35, 49, 57, 1, 0, 0, 2, 0, 0, -1, kHoodScoop | kDucktail},  // 112 Firebird Trans Am
+    {S::Fastback, E::Modern, 32, 35, 40, 33, 63, 11, 37, 51, 58, 1, 3, 0, 3, 0, 1, -1, kFenderVent | kDucktail},  // 113 Corvette C7
+    {S::Hatch, E::Eighties, 34, 37, 39, 35, 62, 8, 28, 57, 68, 3, 0, 0, 0, 2, 0, 0, kRubber},  // 114 Scirocco 16V
+    {S::Saloon, E::Noughties, 30, 32, 37, 28, 59, 13, 27, 59, 70, 1, 0, 0, 0, 3, 0, 2, kFourDoor | kHoodScoop},  // 115 Mazdaspeed6
+    {S::Hatch, E::Nineties, 31, 34, 36, 34, 60, 1, 10, 62, 72, 4, 0, 5, 1, 2, 2, 2, kFourDoor | kFlares | kRoofSpoiler},  // 116 Delta Integrale
+    {S::Hatch, E::Modern, 30, 33, 39, 35, 62, 1, 14, 53, 65, 6, 3, 0, 0, 0, 0, -1, kFourDoor},  // 117 M140i
+    {S::Saloon, E::Seventies, 32, 33, 36, 33, 61, 20, 34, 63, 71, 1, 0, 0, 0, 0, 1, 1, kRubber},  // 118 Escort RS2000
+    {S::Pickup, E::Modern, 29, 31, 34, 32, 56, 0, 35, 56, 64, 0, 0, 0, 0, 0, 0, 0, kFlares | kSquareArch | kFourDoor},  // 119 F-150 Raptor
+    {S::Saloon, E::Noughties, 29, 32, 36, 28, 61, 15, 29, 54, 67, 1, 1, 0, 0, 2, 0, 0, kFourDoor},  // 120 Crown Victoria
+    {S::Mid, E::Modern, 36, 38, 47, 32, 61, 6, 46, 52, 65, 1, 4, 0, 0, 0, 3, 0, kSideIntake | kWedge | kRoofScoop},  // 121 Hypercar Vornick
+    {S::Estate, E::Nineties, 31, 34, 40, 35, 60, 4, 8, 61, 68, 4, 2, 5, 0, 2, 1, 0, kFourDoor},  // 122 S4 Avant
+    {S::Mid, E::Noughties, 33, 35, 44, 33, 61, 5, 35, 54, 64, 2, 3, 1, 0, 0, 0, 0, kSideIntake | kDucktail},  // 123 Cayman R
+    {S::Mid, E::Modern, 34, 37, 46, 35, 63, 6, 40, 55, 64, 1, 1, 4, 2, 0, 0, 0, kSideIntake | kSplitter},  // 124 2016 NSX
+    {S::Hatch, E::Eighties, 33, 36, 39, 36, 62, 2, 15, 59, 69, 3, 0, 0, 0, 0, 0, 0, kRubber},  // 125 Starlet KP61
+    {S::Coupe, E::Nineties, 32, 35, 41, 32, 62, 21, 38, 55, 66, 1, 2, 2, 0, 0, 0, -1, 0},  // 126 Soarer
+    {S::Hatch, E::Noughties, 31, 34, 40, 37, 61, 6, 21, 62, 73, 4, 3, 3, 1, 1, 0, -1, kSideIntake | kFlares},  // 127 Clio V6
+    {S::Hatch, E::Eighties, 34, 37, 40, 35, 62, 2, 30, 56, 65, 5, 0, 0, 0, 0, 0, 0, 0},  // 128 CRX Si
+    {S::Fastback, E::Modern, 29, 32, 37, 29, 61, 15, 46, 55, 62, 1, 4, 0, 0, 0, 4, 2, kHoodScoop | kSplitter | kDucktail},  // 129 Shelby GT350
+    {S::Fastback, E::Seventies, 32, 35, 37, 35, 63, 5, 45, 55, 62, 1, 2, 0, 5, 1, 1, 0, kChrome | kHoodScoop | kLouvres | kRoundLights},  // 130 Mach 1
+    {S::Van, E::Sixties, 28, 32, 38, 30, 58, 0, 1, 96, 99, 0, 2, 0, 0, 0, 0, 0, kChrome | kRoundLights},  // 131 VW Transporter
+    {S::Estate, E::Noughties, 30, 33, 39, 34, 62, 0, 5, 58, 65, 4, 0, 0, 1, 0, 1, -1, kFourDoor | kRoofSpoiler | kFenderVent},  // 132 Evo IX Wagon
+    {S::Hatch, E::Nineties, 32, 35, 40, 36, 64, 3, 18, 62, 69, 6, 3, 1, 1, 0, 0, -1, kRoofSpoiler},  // 133 Civic Type R EK9
+    {S::Hatch, E::Sixties, 33, 36, 41, 38, 61, 6, 24, 60, 70, 6, 3, 0, 0, 0, 0, 0, kChrome | kRoundLights},  // 134 Subaru R-2
+    {S::Saloon, E::Eighties, 32, 35, 40, 32, 63, 26, 35, 59, 66, 1, 2, 3, 0, 3, 0, -1, kFourDoor | kDucktail},  // 135 190E 2.3-16
+    {S::Saloon, E::Noughties, 30, 32, 37, 29, 62, 25, 33, 58, 74, 1, 0, 0, 5, 2, 4, 0, kFourDoor},  // 136 Altezza RS200
+    {S::Saloon, E::Modern, 29, 32, 36, 28, 62, 22, 36, 61, 69, 1, 0, 0, 0, 0, 2, -1, kFourDoor},  // 137 Chevrolet SS
+    {S::Fastback, E::Noughties, 33, 36, 42, 34, 62, 6, 39, 49, 58, 1, 3, 2, 0, 0, 0, 0, kBodyWing},  // 138 Lexus LFA
+    {S::Hatch, E::Eighties, 33, 36, 39, 35, 62, 8, 26, 60, 68, 3, 0, 0, 0, 0, 0, 0, kFlares | kRubber},  // 139 Sport Quattro
+    {S::Saloon, E::Nineties, 31, 34, 37, 31, 63, 19, 33, 57, 66, 1, 2, 0, 0, 0, 0, 0, kFourDoor},  // 140 Impala SS
+    {S::Mid, E::Modern, 34, 36, 45, 35, 61, 13, 45, 57, 66, 1, 4, 0, 0, 0, 0, -1, kSideIntake | kRoofScoop},  // 141 Pagani Huayra
+    {S::Saloon, E::Seventies, 33, 36, 39, 34, 61, 19, 34, 63, 70, 1, 0, 1, 0, 1, 0, 1, kChrome | kRoundLights},  // 142 BMW 2002 tii
+    {S::Saloon, E::Noughties, 30, 32, 36, 31, 60, 16, 29, 54, 63, 1, 0, 0, 5, 1, 0, 0, kFourDoor | kCreaseLow},  // 143 CTS-V
+    {S::Estate, E::Noughties, 30, 33, 38, 33, 61, 5, 10, 58, 67, 2, 0, 0, 0, 2, 2, 0, kFourDoor | kCreaseLow},  // 144 CTS-V Wagon
+    {S::Hatch, E::Eighties, 34, 37, 43, 35, 62, 7, 31, 55, 63, 3, 0, 1, 1, 0, 2, -1, kPopups | kRubber},  // 145 Supra A70
+    {S::Fastback, E::Sixties, 34, 35, 39, 36, 62, 7, 37, 49, 57, 2, 2, 0, 0, 0, 0, 0, kChrome | kPopups | kLouvres},  // 146 Corvette Sting Ray
+    {S::Mid, E::Modern, 35, 37, 46, 33, 62, 11, 43, 53, 65, 1, 3, 2, 0, 0, 1, 0, kSideIntake | kBodyWing},  // 147 Agera RS
+    {S::Hatch, E::Noughties, 31, 33, 39, 37, 61, 1, 17, 62, 71, 6, 4, 5, 0, 3, 0, 0, kFourDoor},  // 148 BMW 130i
+    {S::Fastback, E::Eighties, 34, 37, 42, 35, 63, 6, 34, 51, 60, 3, 3, 1, 1, 0, 0, 0, kPopups},  // 149 Porsche 928 GT
+    {S::Saloon, E::Noughties, 30, 33, 38, 30, 59, 24, 36, 58, 65, 1, 3, 6, 0, 3, 0, 2, kFourDoor | kFenderVent},  // 150 Lexus IS F
+    {S::Coupe, E::Nineties, 32, 35, 39, 32, 61, 20, 39, 54, 66, 1, 2, 0, 0, 3, 1, 2, kDucktail},  // 151 Silvia S15
+    {S::Estate, E::Eighties, 31, 34, 38, 33, 61, 0, 1, 58, 67, 1, 0, 2, 0, 2, 0, 0, kFourDoor | kRubber},  // 152 Volvo 240 Estate
+    {S::Fastback, E::Modern, 32, 35, 41, 33, 62, 6, 30, 45, 53, 1, 3, 0, 0, 0, 0, 0, kFenderVent | kBodyWing | kSplitter},  // 153 AMG GT R
+    {S::Hatch, E::Seventies, 33, 35, 37, 35, 62, 8, 28, 55, 62, 3, 0, 0, 0, 0, 0, 0, kChrome | kRoundLights},  // 154 Vega GT
+    {S::Saloon, E::Nineties, 31, 34, 40, 31, 63, 24, 37, 63, 70, 1, 0, 5, 0, 3, 4, -1, kFourDoor | kBodyWing},  // 155 Lotus Omega
+    {S::Coupe, E::Sixties, 32, 35, 37, 34, 64, 23, 36, 52, 61, 1, 2, 2, 0, 4, 2, -1, kChrome | kDucktail | kRoundLights},  // 156 Camaro Z/28
+    {S::Coupe, E::Nineties, 31, 33, 37, 31, 63, 20, 41, 58, 66, 1, 3, 0, 5, 0, 4, -1, kBodyWing | kFlares | kSplitter},  // 157 NISMO 400R
+    {S::Coupe, E::Seventies, 33, 34, 37, 34, 63, 23, 36, 53, 64, 1, 0, 2, 1, 4, 1, -1, kChrome | kRoundLights},  // 158 Modèle 159
+    {S::Saloon, E::Noughties, 30, 33, 39, 29, 60, 22, 30, 60, 67, 1, 0, 5, 1, 1, 4, 0, kFourDoor},  // 159 Acura TSX
+    {S::Saloon, E::Modern, 29, 32, 35, 29, 62, 23, 37, 59, 66, 1, 0, 2, 0, 0, 0, -1, kFourDoor | kDucktail},  // 160 Commodore SS-V
+    {S::Saloon, E::Modern, 29, 32, 38, 28, 62, 25, 40, 60, 67, 1, 4, 6, 0, 2, 1, 1, kFourDoor | kFenderVent | kDucktail},  // 161 Giulia QV
+    {S::Saloon, E::Nineties, 31, 34, 38, 31, 61, 23, 35, 59, 71, 1, 1, 0, 0, 0, 0, 2, kFourDoor},  // 162 Lexus LS400
+    {S::Pickup, E::Eighties, 31, 33, 35, 34, 56, 0, 40, 54, 63, 0, 0, 0, 0, 0, 0, 0, kSquareArch | kChrome},  // 163 Hilux 4x4
+    {S::Mid, E::Modern, 32, 34, 43, 36, 63, 10, 36, 55, 64, 2, 4, 2, 0, 0, 0, 0, 0},  // 164 Alpine A110
+    {S::Roadster, E::Nineties, 33, 38, 44, 35, 62, 16, 38, 51, 60, 2, 0, 0, 0, 0, 0, 0, kSoftTop | kHoops | kSideIntake},  // 165 Boxster
+    {S::Hatch, E::Nineties, 32, 35, 41, 34, 63, 0, 12, 53, 63, 5, 0, 6, 0, 3, 2, 1, 0},  // 166 Golf VR6
+    {S::Fastback, E::Noughties, 33, 36, 42, 34, 62, 5, 33, 48, 58, 1, 2, 0, 0, 0, 0, 0, kFenderVent | kDucktail | kCreaseLow},  // 167 Corvette Z06 C6
+    {S::Roadster, E::Modern, 33, 38, 43, 34, 62, 16, 36, 49, 58, 1, 0, 0, 0, 0, 0, 0, kSoftTop | kDucktail},  // 168 F-Type V8 S
+    {S::Hatch, E::Eighties, 33, 35, 37, 35, 60, 1, 13, 61, 73, 4, 1, 0, 0, 1, 0, 0, kWideBody | kSideIntake | kRubber},  // 169 R5 Turbo
+    {S::Saloon, E::Seventies, 32, 35, 38, 33, 61, 21, 36, 60, 69, 1, 2, 1, 1, 1, 1, 0, kChrome | kRoundLights | kFlares},  // 170 Escort Mexico
+    {S::Hatch, E::Nineties, 32, 33, 36, 34, 63, 0, 13, 53, 64, 5, 3, 0, 0, 0, 0, -1, kFourDoor},  // 171 Modèle 172
+    {S::Roadster, E::Nineties, 33, 38, 42, 35, 62, 16, 36, 48, 57, 1, 0, 0, 0, 0, 0, 0, kHoops},  // 172 Cappuccino
+    {S::Coupe, E::Noughties, 31, 34, 40, 29, 64, 14, 32, 55, 64, 1, 2, 1, 0, 0, 3, 0, 0},  // 173 G35 Coupe
+    {S::Coupe, E::Nineties, 32, 35, 40, 33, 62, 17, 33, 56, 64, 1, 2, 1, 0, 0, 0, 0, kDucktail | kCreaseLow},  // 174 Silvia S14
+    {S::Fastback, E::Modern, 31, 34, 40, 33, 62, 8, 35, 50, 63, 1, 3, 1, 4, 0, 0, 0, kBodyWing | kSplitter},  // 175 370Z Nismo
+    {S::Fastback, E::Noughties, 32, 35, 41, 33, 62, 3, 34, 52, 60, 2, 3, 1, 0, 0, 0, -1, kBodyWing},  // 176 Crossfire SRT-6
+    {S::Coupe, E::Noughties, 31, 34, 40, 30, 60, 20, 36, 53, 65, 1, 1, 5, 0, 1, 0, 1, kBodyWing},  // 177 Cobalt SS
+    {S::Roadster, E::Sixties, 32, 36, 41, 35, 62, 14, 34, 45, 54, 2, 0, 0, 0, 0, 0, 0, kChrome | kRoundLights | kFlares | kHoops},  // 178 Cobra 427
+    {S::Saloon, E::Sixties, 33, 36, 40, 34, 61, 6, 14, 71, 78, 3, 3, 0, 0, 0, 0, 0, kChrome | kRoundLights},  // 179 Mini Cooper
+    {S::Hatch, E::Noughties, 32, 35, 38, 35, 60, 0, 25, 55, 62, 6, 4, 0, 0, 3, 4, 1, kRoofSpoiler},  // 180 Mégane RS 250
+    {S::Mid, E::Eighties, 34, 36, 44, 31, 61, 6, 42, 51, 63, 1, 2, 0, 0, 1, 1, 1, kPopups | kSideIntake | kBodyWing | kLouvres},  // 181 Ferrari F40
+    {S::Pod, E::Modern, 34, 38, 44, 38, 54, 6, 30, 56, 68, 2, 0, 0, 0, 0, 0, 0, 0},  // 182 Modèle 183 (no wheels)
+    {S::Fastback, E::Noughties, 32, 35, 41, 33, 62, 3, 34, 52, 60, 8, 3, 1, 0, 0, 0, 0, kBodyWing | kFlares},  // 183 911 GT3 RS
+    {S::Coupe, E::Nineties, 31, 34, 36, 31, 62, 20, 39, 55, 68, 1, 4, 2, 0, 2, 4, 0, kBodyWing},  // 184 Skyline GT-R R32
+    {S::Roadster, E::Modern, 33, 38, 43, 34, 62, 16, 36, 48, 57, 1, 0, 0, 0, 0, 0, 0, kSoftTop},  // 185 MX-5 ND
+    {S::Mid, E::Modern, 35, 37, 46, 36, 63, 6, 42, 52, 64, 1, 3, 1, 0, 0, 0, -1, kSideIntake | kBodyWing | kRoofScoop},  // 186 Hypercar Vornick
+    {S::Mid, E::Noughties, 34, 36, 45, 34, 63, 9, 43, 58, 68, 1, 2, 0, 0, 0, 0, 0, kSideIntake | kWedge},  // 187 Gallardo
+    {S::Mid, E::Nineties, 33, 35, 44, 33, 62, 8, 40, 54, 65, 1, 0, 0, 0, 0, 0, 0, kPopups | kWedge | kBodyWing},  // 188 Esprit V8
+    {S::Saloon, E::Seventies, 32, 35, 37, 33, 63, 19, 34, 61, 69, 1, 1, 1, 1, 0, 0, -1, kChrome | kRoundLights},  // 189 Datsun 510
+    {S::Hatch, E::Modern, 31, 34, 40, 36, 62, 7, 24, 54, 65, 5, 4, 4, 1, 0, 1, 0, kRoofSpoiler},  // 190 Veloster N
 }};
 
 // Models whose ORIGINAL and KELDORAVINE copies are another car altogether.
@@ -218,13 +221,12 @@ struct OtherBody {
     ModelRow row;
 };
 constexpr std::array<OtherBody, 6> kOtherBodies{{
-    {63, {S::Hatch, E::Seventies, 6, 33, 37, 39, 37, 62, 150, 22, 12, 50, 4, 3, kChrome | kRoundLights}},  // 1974 VW Golf
-    {75, {S::Fastback, E::Noughties, 10, 32, 34, 37, 32, 62, 162, 42, 16, 22, 12, 1, kCreaseLow}},  // 2010 Ford Mustang
-    {85, {S::Mid, E::Nineties, 17, 38, 41, 46, 33, 62, 162, 2, 24, 16, 16, 1, kPopups | kSideIntake | kWedge | kBodyWing}},  // Diablo VT
-    {121, {S::Mid, E::Noughties, 15, 37, 40, 45, 33, 62, 162, 4, 24, 18, 14, 1, kSideIntake | kLouvres}},  // 2005 Ford GT
-    {186, {S::Mid, E::Noughties, 17, 38, 42, 47, 34, 62, 164, 2, 24, 16, 14, 1, kSideIntake | kWedge}},  // Ferrari Enzo
-    {187, {S::Mid, E::Eighties, 17, 38, 41, 46, 32, 62, 160, 0, 24, 16, 16, 1,
-           kPopups | kSideIntake | kWedge | kBodyWing | kFlares}},  // Countach 5000 QV
+    {63, {S::Hatch, E::Seventies, 33, 36, 39, 36, 62, 3, 16, 60, 70, 3, 0, 1, 0, 0, 0, 0, kChrome | kRoundLights}},  // 1974 VW Golf
+    {75, {S::Fastback, E::Noughties, 30, 33, 38, 32, 62, 16, 37, 50, 60, 1, 0, 0, 1, 3, 0, 2, kCreaseLow}},  // 2010 Ford Mustang
+    {85, {S::Mid, E::Nineties, 35, 37, 46, 34, 62, 11, 50, 59, 73, 1, 1, 1, 1, 0, 0, 0, kPopups | kSideIntake | kWedge | kBodyWing}},  // Diablo VT
+    {121, {S::Mid, E::Noughties, 34, 35, 44, 31, 63, 4, 39, 52, 69, 1, 2, 0, 0, 0, 2, 0, kSideIntake | kLouvres}},  // 2005 Ford GT
+    {186, {S::Mid, E::Noughties, 35, 37, 46, 34, 62, 9, 44, 55, 68, 1, 2, 1, 0, 1, 0, 0, kSideIntake | kWedge}},  // Ferrari Enzo
+    {187, {S::Mid, E::Eighties, 35, 37, 46, 32, 62, 10, 46, 60, 74, 1, 0, 0, 0, 0, 0, 0, kPopups | kSideIntake | kWedge | kBodyWing | kFlares}},  // Countach 5000 QV
 }};
 
 // How a variant's body differs from the main one.
@@ -337,6 +339,47 @@ constexpr std::array<SignatureRow, 6> kOtherSignatures{{
     {121, 0, Intake::Scoop}, {186, 0, Intake::Strakes},        {187, 0, Intake::Naca},
 }};
 
+// Lamp shapes by model; any model not listed takes its era's (sealed beams
+// in the eighties, swept lamps in the nineties and noughties, slim lamps
+// after, upright lamps on trucks; block tail lamps, slim ones after 2010).
+struct LampRow {
+    int model;
+    HeadLamp head;
+    TailLamp tail;
+};
+using H = HeadLamp;
+using T = TailLamp;
+constexpr std::array<LampRow, 61> kLamps{{
+    {5, H::Swept, T::Round},    {14, H::Swept, T::Round},   {157, H::Swept, T::Round},  {184, H::Sealed, T::Round},
+    {19, H::Twin, T::Block},    {23, H::Twin, T::Block},    {37, H::Twin, T::Block},    {43, H::Twin, T::Block},
+    {92, H::Twin, T::Block},    {148, H::Twin, T::Block},   {31, H::Twin, T::Slim},     {29, H::Twin, T::Block},
+    {114, H::Twin, T::Band},    {112, H::Twin, T::Band},    {118, H::Twin, T::Block},   {46, H::Sealed, T::Band},
+    {135, H::Sealed, T::Band},  {36, H::Sealed, T::Block},  {125, H::Sealed, T::Tall},  {128, H::Sealed, T::Band},
+    {71, H::Sealed, T::Block},  {103, H::Round, T::Tall},   {63, H::Round, T::Band},    {183, H::Round, T::Band},
+    {107, H::Round, T::Tall},   {93, H::Swept, T::Round},   {20, H::Twin, T::Band},     {89, H::Twin, T::Band},
+    {98, H::Twin, T::Band},     {33, H::Sealed, T::Block},  {77, H::Slim, T::Band},     {16, H::Sealed, T::Tall},
+    {27, H::Sealed, T::Tall},   {53, H::Swept, T::Tall},    {60, H::Swept, T::Tall},    {129, H::Slim, T::Tall},
+    {18, H::Swept, T::Tall},    {59, H::Sealed, T::Tall},   {96, H::Sealed, T::Tall},   {152, H::Sealed, T::Tall},
+    {143, H::Slim, T::Tall},    {144, H::Slim, T::Tall},    {70, H::Swept, T::Round},   {113, H::Slim, T::Slim},
+    {167, H::Swept, T::Round},  {181, H::Swept, T::Round},  {95, H::Swept, T::Round},   {141, H::Slim, T::Round},
+    {72, H::Swept, T::Slim},    {102, H::Slim, T::Band},    {120, H::Sealed, T::Block}, {140, H::Sealed, T::Band},
+    {162, H::Sealed, T::Band},  {68, H::Swept, T::Band},    {24, H::Slim, T::Slim},     {58, H::Slim, T::Band},
+    {82, H::Slim, T::Slim},     {62, H::Slim, T::Block},    {164, H::Round, T::Slim},   {47, H::Slim, T::Slim},
+    {176, H::Swept, T::Band},
+}};
+
+HeadLamp eraHead(const ModelRow& r) {
+    if (r.shape == Shape::Pickup || r.shape == Shape::Suv || r.shape == Shape::Van) return HeadLamp::Tall;
+    if (r.era <= Era::Eighties) return HeadLamp::Sealed;
+    if (r.era == Era::Modern) return HeadLamp::Slim;
+    return HeadLamp::Swept;
+}
+
+TailLamp eraTail(const ModelRow& r) {
+    if (r.shape == Shape::Pickup || r.shape == Shape::Suv || r.shape == Shape::Van) return TailLamp::Tall;
+    return r.era == Era::Modern ? TailLamp::Slim : TailLamp::Block;
+}
+
 template <std::size_t N>
 const SignatureRow* signatureOf(const std::array<SignatureRow, N>& list, int model) {
     for (const SignatureRow& s : list)
@@ -363,8 +406,10 @@ const Variant* variantOf(const std::array<Variant, N>& list, int model) {
 }
 
 std::int8_t add(std::int8_t v, int d) { return static_cast<std::int8_t>(v + d); }
+std::uint8_t station(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 100)); }
 
-ModelRow applyChange(ModelRow r, Change c) {
+// A variant's row, and how far its roof line drops below the car's own.
+ModelRow applyChange(ModelRow r, Change c, int& roofDrop) {
     switch (c) {
     case Change::Facelift:
         r.nose = add(r.nose, 1);
@@ -382,7 +427,7 @@ ModelRow applyChange(ModelRow r, Change c) {
         break;
     case Change::Race:
         r.sill = add(r.sill, 1);
-        r.roof = add(r.roof, 1);
+        roofDrop += 1;
         r.features |= kSplitter | kFlares | kBodyWing;
         r.features &= ~(kChrome | kRubber | kVinylRoof);
         break;
@@ -391,21 +436,26 @@ ModelRow applyChange(ModelRow r, Change c) {
         r.features |= kWideBody | kSplitter;
         break;
     case Change::Cabrio:
+        // The windscreen top of the open car stands well below the roof.
         r.shape = Shape::Roadster;
-        r.roof = add(r.roof, 7);
+        roofDrop += 5;
+        r.crown = 0;
         r.features |= kSoftTop;
         r.features &= ~(kVinylRoof | kRoofSpoiler | kTarga | kLouvres);
         break;
     case Change::Roadster:
         r.shape = Shape::Roadster;
-        r.roof = add(r.roof, 6);
+        roofDrop += 4;
+        r.crown = 0;
         r.features |= kHoops;
         r.features &= ~(kRoofSpoiler | kTarga | kLouvres);
         break;
     case Change::HardTop:
+        // A fixed roof a little higher than the open car's screen, over a
+        // shorter cabin.
         r.shape = Shape::Coupe;
-        r.roof = add(r.roof, -3);
-        r.roofLen = static_cast<std::int8_t>(r.roofLen * 2 / 3);
+        roofDrop -= 1;
+        r.roofR = station(r.roofF - (r.roofF - r.roofR) * 2 / 3);
         r.features |= kHardTop;
         r.features &= ~(kSoftTop | kHoops);
         break;
@@ -414,37 +464,36 @@ ModelRow applyChange(ModelRow r, Change c) {
         break;
     case Change::Estate:
         r.shape = Shape::Estate;
-        r.roofLen = static_cast<std::int8_t>(r.roofLen + r.bootLen - 2);
-        r.bootLen = 3;
+        r.deckF = 2;
+        r.roofR = 6;
         r.bootRise = 4;
         r.deck = add(r.deck, 2);
         r.features |= kFourDoor;
         break;
     case Change::Fastback:
         r.shape = Shape::Fastback;
-        r.roofLen = add(r.roofLen, -6);
-        r.bootLen = 8;
+        r.roofR = station(r.roofR + 4);
+        r.deckF = 5;
         break;
     case Change::Pickup:
         r.shape = Shape::Pickup;
         r.deck = add(r.belt, 1);
-        r.roofLen = 26;
-        r.bootLen = 0;
         r.bootRise = 0;
-        if (r.cowl < 10) {  // a van becomes a cab-forward pickup
-            r.roof = add(r.roof, 1);
-        }
+        r.deckF = 0;
+        // A van keeps its cab at the front; a car's cab stays over its doors.
+        r.roofR = station(r.roofF - (r.cowl > 90 ? 30 : 15));
+        if (r.cowl > 90) roofDrop += 1;
         r.features &= ~(kSpareWheel | kFourDoor);
         break;
     case Change::CrewCab:
-        r.roofLen = add(r.roofLen, 16);
+        r.roofR = station(r.roofR - 8);
         r.features |= kFourDoor;
         break;
     case Change::Coupe:
         r.shape = Shape::Coupe;
-        r.roof = add(r.roof, 1);
-        r.roofLen = add(r.roofLen, -10);
-        r.bootLen = add(r.bootLen, -2);
+        roofDrop += 1;
+        r.roofR = station(r.roofR + 5);
+        r.deckF = station(r.deckF - 1);
         r.features &= ~kFourDoor;
         break;
     case Change::Evolution:
@@ -474,12 +523,13 @@ BodyDef bodyDef(int model, int contentSource) {
         d.sig = s->sig;
         d.intake = s->intake;
     }
+    int roofDrop = 0;
     if (cs != 0) {
         if (const OtherBody* o = otherBody(model)) {
             d.row = o->row;
         } else if (const Variant* v = cs == 1 ? variantOf(kOriginalVariants, model)
                                               : variantOf(kKeldoravineVariants, model)) {
-            d.row = applyChange(d.row, v->change);
+            d.row = applyChange(d.row, v->change, roofDrop);
         }
     }
     const WheelGeometry& w = wheelGeometry(cs, model);
@@ -487,7 +537,20 @@ BodyDef bodyDef(int model, int contentSource) {
     d.frontX = w.front_wheel_x;
     d.wheelY = w.wheel_centre_y;
     d.wheelR = w.wheel_radius;
-    d.rearOverhang = w.rear_overhang;
+    const BodyExtent e = bodyExtent(cs, model);
+    d.xR = e.rear_bumper_x;
+    d.xF = e.front_bumper_x;
+    // An open car's line is its windscreen, a little below the hood-up height.
+    d.roofY = e.roof_y + float(roofDrop) + (d.row.shape == Shape::Roadster ? 2.0f : 0.0f);
+    d.head = eraHead(d.row);
+    d.tail = eraTail(d.row);
+    // Another car keeps its era's lamps; a variant keeps its model's.
+    if (!(cs != 0 && otherBody(model)))
+        for (const LampRow& l : kLamps)
+            if (l.model == model) {
+                d.head = l.head;
+                d.tail = l.tail;
+            }
     const bool round = (d.row.features & kRoundLights) != 0;
     const bool pod = d.row.shape == Shape::Pod;
     d.headlights = !round && !pod;

@@ -3,6 +3,7 @@
 // Icons share one light: from the top left, a 1-texel dark outline, and a
 // family colour that shifts with the index so neighbouring cards differ.
 #include "render/ui_art.h"
+#include "render/ui_art_icons_parts.h"
 #include "render/ui_art_paint.h"
 
 #include <array>
@@ -151,19 +152,6 @@ void turboIcon(Image& img, double cx, double cy, double s, Color housing)
     for (int k = 0; k < int(s * 0.12); ++k) put(img, int(cx - s * 0.16 + k), int(cy - s * 0.2 - k * 0.4), withAlpha(kWhite, 160));
 }
 
-void blowerIcon(Image& img, double cx, double cy, double s, Color body)
-{
-    const double w = s * 0.6, h = s * 0.36;
-    rect(img, int(cx - w / 2), int(cy - h / 2), int(w), int(h), body);
-    rect(img, int(cx - w / 2), int(cy - h / 2), int(w), 2, mix(body, kWhite, 0.5));
-    for (int f = 0; f < 8; ++f) rect(img, int(cx - w / 2 + 4 + f * (w - 8) / 8), int(cy - h / 2 + 4), 2, int(h - 8), shade(body, 0.6));
-    rect(img, int(cx - w * 0.35), int(cy - h / 2 - s * 0.12), int(w * 0.7), int(s * 0.12), rgba(190, 194, 200));
-    rect(img, int(cx - w * 0.25), int(cy - h / 2 - s * 0.2), int(w * 0.5), int(s * 0.08), rgba(50, 50, 56));
-    disc(img, cx + w / 2 + s * 0.06, cy + h * 0.1, s * 0.11, rgba(60, 60, 66));
-    disc(img, cx + w / 2 + s * 0.06, cy + h * 0.1, s * 0.05, rgba(200, 204, 212));
-    rect(img, int(cx - w / 2), int(cy + h / 2), int(w), int(s * 0.06), rgba(70, 72, 80));
-}
-
 void ecuIcon(Image& img, double cx, double cy, double s, Color label)
 {
     const double w = s * 0.64, h = s * 0.44;
@@ -180,24 +168,6 @@ void ecuIcon(Image& img, double cx, double cy, double s, Color label)
     for (int p = 0; p < 5; ++p) rect(img, int(x + w * 0.54 + p * w * 0.05), int(y + h * 0.26), 2, 3, rgba(200, 204, 212));
     rect(img, int(x + w), int(y + h * 0.25), int(s * 0.08), int(h * 0.5), rgba(30, 30, 34));
     rect(img, int(x + 4), int(y + h - 10), int(w * 0.3), 5, label);
-}
-
-void filterIcon(Image& img, double cx, double cy, double s, Color c, int style)
-{
-    // cone filter on a pipe
-    const double len = s * (0.42 + 0.04 * (style % 3));
-    const double r0 = s * 0.22, r1 = s * 0.13;
-    for (int i = 0; i < int(len); ++i) {
-        const double t = double(i) / len;
-        const double r = r0 + (r1 - r0) * t;
-        const Color col = (i / 3) % 2 ? c : shade(c, 0.7);
-        rect(img, int(cx - len / 2 + i), int(cy - r), 1, int(2 * r), col);
-    }
-    ellipse(img, cx - len / 2, cy, s * 0.05, r0, rgba(200, 204, 212));
-    disc(img, cx + len / 2, cy, r1 * 0.9, rgba(180, 184, 192));
-    rect(img, int(cx + len / 2), int(cy - r1 * 0.6), int(s * 0.25), int(r1 * 1.2), rgba(190, 194, 200));
-    rect(img, int(cx + len / 2), int(cy - r1 * 0.6), int(s * 0.25), 2, rgba(240, 240, 244));
-    rect(img, int(cx + len / 2 - 2), int(cy - r1), 4, int(r1 * 2), rgba(40, 40, 46));
 }
 
 void intercoolerIcon(Image& img, double cx, double cy, double s, int index)
@@ -286,19 +256,16 @@ bool drawPartIcon(Image& canvas, PartIconGroup group, int i)
     const double cx = canvas.width / 2.0, cy = canvas.height / 2.0;
     const double s = std::min(canvas.width, canvas.height);
     switch (group) {
-    case PartIconGroup::Engine: engineIcon(canvas, cx + s * 0.04, cy + s * 0.06, s * 0.95, i); break;
-    case PartIconGroup::Suspension: springIcon(canvas, cx, cy - s * 0.4, s * 0.78, s * (0.13 + 0.01 * (i % 4)), hue(i)); break;
-    case PartIconGroup::Induction:
-        if (i < 18) turboIcon(canvas, cx + s * 0.05, cy + s * 0.05, s * (0.8 + 0.012 * (i % 10)), i % 3 == 0 ? rgba(200, 204, 212) : mix(hue(i), rgba(200, 204, 212), 0.5));
-        else blowerIcon(canvas, cx, cy + s * 0.08, s * 0.95, i % 2 ? rgba(200, 204, 212) : hue(i));
-        break;
+    case PartIconGroup::Engine: drawEnginePart(canvas, i); break;
+    case PartIconGroup::Suspension: drawSuspensionPart(canvas, i); break;
+    case PartIconGroup::Induction: drawInductionPart(canvas, i); break;
     case PartIconGroup::Ecu: ecuIcon(canvas, cx, cy, s * 0.95, hue(i)); break;
     case PartIconGroup::Nitrous: {
         const Image b = drawNitrousBottle(i);
         drawImage(canvas, b, {0, 0, 124, 124}, {0, 0, 124, 124});
         return true;  // already outlined
     }
-    case PartIconGroup::Intake: filterIcon(canvas, cx, cy, s * 0.95, hue(i), i); break;
+    case PartIconGroup::Intake: drawIntakePart(canvas, i); break;
     case PartIconGroup::Intercooler: intercoolerIcon(canvas, cx, cy, s * 0.95, i); break;
     case PartIconGroup::Pistons: pistonIcon(canvas, cx, cy + s * 0.05, s * 0.95, i % 3 == 0 ? rgba(200, 204, 212) : mix(hue(i), rgba(60, 60, 66), 0.3)); break;
     case PartIconGroup::Common: wrenchIcon(canvas, cx, cy, s * 1.05); break;

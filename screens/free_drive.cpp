@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 
+#include "render/art_traffic.h"
 #include "render/cosmetic_catalogue.h"
 #include "render/sprite_tables.h"
 #include "render/ui_tables.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 constexpr double kUnitsPerMetre = 48.0;
-constexpr Color kOrange{255, 191, 88, 255};
-constexpr Color kHudPanelFill{18, 27, 39, 245};
 constexpr Color kRevTrack{40, 51, 65, 255};
 
 Color faded(Color c, double alpha)
@@ -144,13 +143,19 @@ void App::freeDriveScene()
     const int playerLane = std::clamp(int(std::lround(world.lane_position)), 0, kLaneCount - 1);
     for (int lane = 0; lane < kLaneCount; ++lane) {
         if (world.traffic_enabled) {
-            for (const TrafficCar& car : world.traffic) {
+            for (std::size_t slot = 0; slot < world.traffic.size(); ++slot) {
+                const TrafficCar& car = world.traffic[slot];
                 if (car.lane != lane) continue;
                 const double x = (car.x_m - s.distance_m) * kUnitsPerMetre + 360.0;
                 if (!(x > -400 && x < 1600)) continue;
                 const double angle = std::fmod(car.x_m / 0.32 * kRadToDeg, 360.0);
-                drawCar(car.model, trafficRimId(car.model), float(x), float(lane * 96 + 269), 1.25f, angle, true, 0,
-                        0.0, 0, -1.0, nullptr, nullptr, false, true);
+                // Our choice over the bare key-coloured body: each traffic car
+                // wears a factory paint of its model and slot (through the
+                // shared cache), so the road reads as traffic, not as copies
+                // of the player's stock car.
+                const VehicleBuild paint = trafficBuild(car.model, int(slot), activeBuild_.content_source);
+                drawCar(car.model, paint.rim, float(x), float(lane * 96 + 269), 1.25f, angle, true, 0, 0.0, 0, -1.0,
+                        &paint, nullptr, true, true);
             }
         }
         if (lane == playerLane) {
@@ -178,7 +183,7 @@ void App::freeDriveScene()
         freeDrivePaused_ = !freeDrivePaused_;
 
     // 7 to 13. Speed, assists and the status words.
-    drawPanel(Rect{29, 578, 275, 111}, kHudPanelFill);
+    drawPanel(Rect{29, 578, 275, 111}, kPanelFill);
     font_.draw(r, hud.speed, Vec2{52, 587}, 60, 0, kWhite);
     font_.draw(r, "km/h", Vec2{192, 620}, 22, 0, kSecondaryText);
     font_.draw(r, hud.power, Vec2{344, 560}, 16, 0, kOrange);
@@ -188,14 +193,14 @@ void App::freeDriveScene()
         font_.draw(r, hud.drive_word, Vec2{580, 560}, 17, 0, hud.drive_word_warning ? kOrange : kAccent);
 
     // 14 to 17. Driving mode and the keys.
-    drawPanel(Rect{320, 578, 563, 111}, kHudPanelFill);
+    drawPanel(Rect{320, 578, 563, 111}, kPanelFill);
     font_.draw(r, hud.mode, Vec2{344, 595}, 17, 0, kAccent);
     const HudControlHints hints = hudControlHints(input().padInUse());
     font_.draw(r, hints.keys, Vec2{344, 625}, 17, 0, kWhite);
     font_.draw(r, hints.more, Vec2{344, 655}, 14, 0, kSecondaryText);
 
     // 18 to 23. Gear, engine speed, rev bar, boost and nitrous.
-    drawPanel(Rect{900, 578, 350, 111}, kHudPanelFill);
+    drawPanel(Rect{900, 578, 350, 111}, kPanelFill);
     font_.draw(r, hud.gear, Vec2{927, 596}, 57, 0, kOrange);
     font_.draw(r, hud.rpm, Vec2{992, 602}, 23, 0, kWhite);
     r.fillRect(Rect{994, 644, 228, 9}, kRevTrack);
@@ -214,7 +219,7 @@ void App::freeDriveScene()
     // 24. Pause layer.
     if (freeDrivePaused_ && !settingsOverlayOpen_) {
         r.fillRect(Rect{0, 86, 1280, 480}, Color{10, 15, 23, 153});
-        drawPanel(Rect{416, 184, 448, 320}, kHudPanelFill);
+        drawPanel(Rect{416, 184, 448, 320}, kPanelFill);
         font_.draw(r, "PAUSE", Vec2{574, 211}, 32, 0, kWhite);
         if (button(Rect{452, 271, 376, 54}, "REPRENDRE", true)) freeDrivePaused_ = false;
         if (button(Rect{452, 340, 376, 54}, "PARAMÈTRES", false)) openSettingsLayer();

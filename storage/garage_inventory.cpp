@@ -50,8 +50,12 @@ bool addToInventory(GarageInventory& inventory, int catalogueIndex, std::string&
 
 bool readInventory(const std::string& path, GarageInventory& inventory, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A folder opens as a stream on Linux and only fails on the first read:
+    // it is refused here, as a file that cannot be opened.
+    std::error_code ec;
+    std::ifstream in;
+    if (!fs::is_directory(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         error = "Lecture de l'inventaire impossible.";
         return false;
     }

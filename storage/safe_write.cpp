@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,6 +30,17 @@ int syncPath(const std::string& path, int flags)
     if (::fsync(fd) != 0) result = errno;
     ::close(fd);
     return result;
+}
+
+// EACCES when target exists and may not be written (no write permission
+// bit at all, which holds even for root, or none for this user); else 0.
+int targetWriteProtected(const std::string& target)
+{
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) return 0;  // nothing to protect
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    if (::access(target.c_str(), W_OK) != 0 && errno == EACCES) return EACCES;
+    return 0;
 }
 
 } // namespace
@@ -82,6 +94,12 @@ bool writeTextFile(const std::string& path, std::string_view text, std::string& 
 
 bool replaceFile(const std::string& source, const std::string& target, std::string& error)
 {
+    // A rename replaces a file the player made read-only without asking;
+    // such a file is refused as a protected file is, and stays as it was.
+    if (const int err = targetWriteProtected(target); err != 0) {
+        error = replaceFailure(err);
+        return false;
+    }
     // The data must be on disk before the name points at it, or a crash
     // could leave an empty file under the real name.
     if (const int err = syncPath(source, O_RDONLY); err != 0) {

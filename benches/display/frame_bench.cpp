@@ -4,6 +4,7 @@
 // from constructing App to the first presented frame. Runs inside the Xvfb
 // that renderer_bench.cpp's main starts, on Mesa's software renderer.
 #include "app/app.h"
+#include "game_frames.h"
 #include "storage/garage_inventory.h"
 #include "vehicle/vehicle_catalogue.h"
 
@@ -19,67 +20,10 @@
 #include <unistd.h>
 
 using namespace korvane;
+using namespace korvane::bench;
 namespace fs = std::filesystem;
 
 namespace {
-
-// build/benches/korvane_display_bench -> build/assets
-std::string assetsDir()
-{
-    if (const char* dir = std::getenv("KORVANE_ASSETS")) return dir;
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string();
-}
-
-struct BenchData {
-    fs::path root;
-    BenchData()
-    {
-        root = fs::temp_directory_path() / ("korvane-frame-bench-" + std::to_string(getpid()));
-        fs::create_directories(root / "data");
-        std::ofstream(root / "data" / "settings.ini") << "mode=windowed\nwidth=1280\nheight=720\nfps=0\nvsync=0\n"
-                                                         "traffic=1\nquality=2\n";
-    }
-    ~BenchData()
-    {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-};
-
-BenchData& benchData()
-{
-    static BenchData data;
-    return data;
-}
-
-LaunchOptions options()
-{
-    LaunchOptions o;
-    o.assetsDir = assetsDir();
-    o.dataDir = (benchData().root / "data").string();
-    o.noAudio = true;
-    return o;
-}
-
-// A started game with its car owned, its window resized to 960 × 540 (the
-// render target keeps 1280 × 720).
-std::unique_ptr<App> startedGame()
-{
-    auto app = std::make_unique<App>(options());
-    app->initialise();
-    if (!app->activeCarOwned()) app->addCarToGarage(catalogueIndexOf(app->activeBuild()));
-    app->window()->setSize(960, 540);
-    app->window()->pollEvents();
-    return app;
-}
-
-void runFrame(App& app, double dt)
-{
-    app.controls(dt);
-    app.drawFrame();
-    app.finishFrame();
-    app.window()->endFrame();
-}
 
 void holdKey(SDL_Scancode code)
 {
@@ -88,16 +32,6 @@ void holdKey(SDL_Scancode code)
     e.key.state = SDL_PRESSED;
     e.key.keysym.scancode = code;
     SDL_PushEvent(&e);
-}
-
-// CPU time of the whole process (the main thread and llvmpipe's rasteriser
-// threads), in ms: unlike wall time it hardly moves when other programs load
-// the machine, so it is the figure to compare changes by.
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 void reportFrames(benchmark::State& state, App& app, double cpuStartMs)
@@ -153,7 +87,7 @@ void BM_StartupToFirstFrame(benchmark::State& state)
         auto owned = startedGame();  // the garage file exists from here on
     }
     for (auto _ : state) {
-        auto app = std::make_unique<App>(options());
+        auto app = std::make_unique<App>(gameOptions());
         app->initialise();
         runFrame(*app, 0);
         state.PauseTiming();

@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"physics benchmark into a fresh folder", {"--physics-benchmark-dir", "bench", "--no-audio"}, 0, "", ""},
         CliCase{"physics benchmark into an existing folder", {"--physics-benchmark-dir", "used"}, 1, "",
                 "FAIL: Choisissez un nouveau dossier de mesure : aucun fichier existant ne sera remplacé.\n"},
+        CliCase{"audio check into an existing folder", {"--check-audio-dir", "used"}, 1, "",
+                "FAIL: Le contrôle audio exige un dossier neuf.\n"},
+        CliCase{"audio check of a folder without sounds", {"--check-audio-dir", "check", "--assets-dir", "@"}, 1, "",
+                "FAIL: Son original illisible : sfx_bov2\n"},
         CliCase{"a tool flag as a value still selects the FAIL form", {"--data-dir", "--smoke-test", "-x"}, 1, "",
                 "FAIL: Argument inconnu : -x\n"}),
     [](const testing::TestParamInfo<CliCase>& info) {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -223,6 +224,12 @@ TEST(AppShell, RunsFramesCapturesWithF12AndQuitsWithControlQ)
     for (int y = 0; y < shot->height; ++y)
         for (int x = 0; x < shot->width; ++x) accent += shot->pixel(x, y) == kAccent;
     EXPECT_GT(accent, 50);  // the menu's accent text and stripe
+    // The state beside it: the fifty lines a smoke capture writes.
+    const std::string state = readFile(dir.str("captures/nested/capture-000000.png.state"));
+    EXPECT_EQ(std::count(state.begin(), state.end(), '\n'), 50);
+    EXPECT_EQ(state.rfind("menu_music_context=MENU\n", 0), 0u) << state;
+    EXPECT_NE(state.find("\nscreen=0\n"), std::string::npos) << state;
+    EXPECT_NE(state.find("\ngarage_engine_rpm=0\n"), std::string::npos) << state;
 }
 
 TEST(AppShell, UncreatableCaptureFolderEndsTheProgram)

@@ -3,7 +3,7 @@
 // the toolkit's widgets, and screenshots checked where it matters.
 #include "app/app.h"
 #include "app/app_icon.h"
-#include "display_support.h"
+#include "game_window.h"
 #include "render/ui_tables.h"
 #include "screens/hud.h"
 #include "screens/toolkit.h"
@@ -30,112 +30,14 @@ using namespace korvane::test;
 
 namespace {
 
-
-void pushKey(SDL_Scancode code, bool down)
-{
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    SDL_PushEvent(&e);
-}
-
-void pushMouse(float x, float y, int button)  // button: 0 move, 1 press, -1 release
-{
-    SDL_Event e{};
-    if (button == 0) {
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = int(x);
-        e.motion.y = int(y);
-    } else {
-        e.type = button > 0 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = int(x);
-        e.button.y = int(y);
-    }
-    SDL_PushEvent(&e);
-}
-
-int differing(const Image& a, const Image& b, int x0, int y0, int w, int h, int threshold)
-{
-    int n = 0;
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            const Color p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > threshold) ++n;
-        }
-    return n;
-}
-
-bool near(Color a, Color b, int tolerance)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
 // The game in a 1280 × 720 window with a 1280 × 720 render target, so
 // window pixels and layout units coincide; the active car is owned.
-class PlayableGame : public testing::Test {
+class PlayableGame : public GameWindowTest {
 protected:
-    void SetUp() override
-    {
-        writeFile(dir.str("data/settings.ini"), "width=1280\nheight=720\nfps=0\nvsync=0\n");
-        LaunchOptions o;
-        o.dataDir = dir.str("data");
-        o.assetsDir = kAssets;
-        o.noAudio = true;
-        app = std::make_unique<App>(std::move(o));
-        app->initialise();
-        app->addCarToGarage(catalogueIndexOf(app->activeBuild()));
-        ASSERT_TRUE(app->activeCarOwned());
-        ASSERT_EQ(app->window()->width(), 1280);
-        // The window's own first events (focus, pointer entering) settle
-        // before any scripted input.
-        for (int i = 0; i < 3; ++i) {
-            SDL_Delay(30);
-            app->window()->pollEvents();
-        }
-    }
-
-    // One frame as the loop runs it; the events pushed before it are its input.
-    void frame(double dt)
-    {
-        app->window()->pollEvents();
-        app->controls(dt);
-        app->drawFrame();
-        app->finishFrame();
-    }
-
-    void click(float x, float y, double dt = 0.016)
-    {
-        pushMouse(x, y, 0);
-        pushMouse(x, y, 1);
-        frame(dt);
-        pushMouse(x, y, -1);
-        frame(dt);
-    }
-
-    void tap(SDL_Scancode key)
-    {
-        pushKey(key, true);
-        frame(0.016);
-        pushKey(key, false);
-        frame(0.016);
-    }
-
     void startDriving()
     {
         click(89 + 200, 333 + 30);
         ASSERT_EQ(app->screen(), Screen::FreeDrive);
-    }
-
-    // What the frame drew, saved for a look when KORVANE_SHOT_DIR is set.
-    Image shot(const char* name)
-    {
-        app->renderer()->flush();
-        Image image = app->window()->screenshot();
-        if (const char* folder = std::getenv("KORVANE_SHOT_DIR"))
-            exportImagePng(image, (std::filesystem::path(folder) / name).string());
-        return image;
     }
 
     // The backdrop alone, as the frame draws it under the screen.
@@ -149,9 +51,6 @@ protected:
         r.flush();
         return target.readPixels();
     }
-
-    TempDir dir;
-    std::unique_ptr<App> app;
 };
 
 } // namespace
@@ -343,7 +242,7 @@ TEST_F(PlayableGame, MenuShowsTheCarAndItsButtonsLead)
     const Image menu = shot("menu.png");
     const Image backdrop = backdropOnly(false);
     // The car: body canvas 220 × 70 at scale 2.6 from (594, 247).
-    const int carPixels = differing(menu, backdrop, 594, 247, 572, 182, 40);
+    const int carPixels = differing(menu, backdrop, Rect{594, 247, 572, 182}, 40);
     EXPECT_GT(carPixels, 572 * 182 / 8);
     // The left panel covers the backdrop; its inside is the panel fill over it.
     EXPECT_TRUE(near(menu.pixel(70, 80), Color{14, 22, 33, 255}, 16)) << menu.pixel(70, 80);
@@ -386,7 +285,7 @@ TEST_F(PlayableGame, FreeDriveDrawsTheRoadTheCarAndTheHudPanels)
     const Image image = shot("free-drive-start.png");
     const Image road = backdropOnly(true);
     // The player in lane 1: body canvas at (360, 365), scale 1.25.
-    EXPECT_GT(differing(image, road, 360, 365, 275, 87, 40), 275 * 87 / 8);
+    EXPECT_GT(differing(image, road, Rect{360, 365, 275, 87}, 40), 275 * 87 / 8);
     // Panels: fill over the road inside, outline at the edge.
     const Color panel{18, 27, 39, 255};
     EXPECT_TRUE(near(image.pixel(290, 682), panel, 6)) << image.pixel(290, 682);

@@ -73,6 +73,18 @@ TEST(GarageInventory, MissingFileCannotBeRead)
     EXPECT_EQ(error, "Lecture de l'inventaire impossible.");
 }
 
+TEST(GarageInventory, FolderInPlaceOfTheFileCannotBeRead)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.str("garage-inventory.ini"));
+    GarageInventory inventory;
+    inventory.cars = {4};
+    std::string error;
+    EXPECT_FALSE(readInventory(dir.str("garage-inventory.ini"), inventory, error));
+    EXPECT_EQ(error, "Lecture de l'inventaire impossible.");
+    EXPECT_EQ(inventory.cars, std::vector<std::int32_t>{4});
+}
+
 TEST(GarageInventory, AddRule)
 {
     GarageInventory inventory;

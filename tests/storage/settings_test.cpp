@@ -173,6 +173,25 @@ TEST(Settings, FailedSaveKeepsThePreviousFile)
     EXPECT_EQ(readFile(path), kDefaultFile);
 }
 
+TEST(Settings, AReadOnlyFileIsRefusedAndKept)
+{
+    // A rename would replace it silently; a protected file stays as it is.
+    TempDir dir;
+    const std::string path = dir.str("settings.ini");
+    writeFile(path, kDefaultFile);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    SettingsRecord r;
+    r.fps = 30;
+    std::string error;
+    EXPECT_FALSE(saveSettings(r, path, error));
+    EXPECT_EQ(error, "Impossible de remplacer le fichier (Linux 13).");
+    EXPECT_EQ(readFile(path), kDefaultFile);
+    // Writable again, the same save goes through.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(saveSettings(r, path, error)) << error;
+    EXPECT_EQ(loadSettings(path).fps, 30);
+}
+
 TEST(Settings, StartUpOverrides)
 {
     const SettingsRecord safe = safeModeSettings();

@@ -12,6 +12,7 @@
 #include "render/ui_art.h"
 #include "tools/assetgen/app_icons.h"
 #include "tools/assetgen/atlas_build.h"
+#include "tools/assetgen/output_files.h"
 #include "tools/assetgen/png_write.h"
 #include "tools/assetgen/review_sheets.h"
 #include "tools/assetgen/sha256.h"
@@ -27,6 +28,8 @@
 
 namespace fs = std::filesystem;
 using namespace korvane;
+using korvane::assetgen::jsonEscape;
+using korvane::assetgen::writeIfChanged;
 
 namespace {
 
@@ -36,32 +39,6 @@ struct Generated {
     std::string source;
     std::string licence;
 };
-
-// Writes only when the content changed, so a rebuild leaves the folder alone.
-bool writeIfChanged(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    const auto existing = readBinaryFile(path.string());
-    if (existing && *existing == bytes) return true;
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    return !ec;
-}
-
-std::string jsonEscape(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 // Bumped whenever the layout of the generated folder changes.
 constexpr const char* kGeneratorVersion = "3";

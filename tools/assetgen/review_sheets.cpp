@@ -1,7 +1,10 @@
 #include "tools/assetgen/review_sheets.h"
 
 #include "render/cosmetic_catalogue.h"
+#include "tools/assetgen/look_alikes.h"
 #include "tools/assetgen/png_write.h"
+#include "vehicle/model_dimensions.h"
+#include "vehicle/wheel_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -94,6 +97,48 @@ Image bodyWithPiece(const std::map<int, Image>& pages, int model, int kitKind, i
     return image;
 }
 
+
+// A wheel as the game draws a stock one: tyre and rim scaled from their
+// radius-25 canvas to the body's wheel radius.
+void drawWheel(Image& sheet, const Image& tyre, const Image& rim, float cx, float cy, float radius)
+{
+    const float size = 62.0f * radius / 25.0f;
+    for (const Image* part : {&tyre, &rim})
+        drawImage(sheet, *part, Rect{0, 0, 62, 62}, Rect{cx - size / 2, cy - size / 2, size, size});
+}
+
+// Every body at one scale, shortest real car first, each aligned on its rear bumper
+// on a common ground line, with its wheels; the label gives the model and
+// its real length in millimetres.
+Image lengthSheet(const std::map<int, Image>& pages)
+{
+    std::vector<int> models(kModelCount);
+    for (int m = 0; m < kModelCount; ++m) models[std::size_t(m)] = m;
+    auto length = [](int m) { return modelDimensions(0, m).lengthMm(); };
+    std::stable_sort(models.begin(), models.end(), [&](int a, int b) { return length(a) < length(b); });
+    constexpr int kColumns = 4, kCellW = 224, kCellH = 70 + kLabelHeight + 6;
+    const int rows = (kModelCount + kColumns - 1) / kColumns;
+    Image sheet = blankImage(kColumns * kCellW + 8, rows * kCellH + 8, kSheetBackground);
+    const Image tyre = composeSprite(pages, tyreSprite(0, 0));
+    const Image rim = composeSprite(pages, legacyRimSprite(8));
+    for (int i = 0; i < kModelCount; ++i) {
+        const int m = models[std::size_t(i)];
+        const int x = 4 + (i / rows) * kCellW, y = 4 + (i % rows) * kCellH;  // down the columns
+        const BodyExtent e = bodyExtent(0, m);
+        const int shift = 2 - e.rear_bumper_x;
+        fillBox(sheet, x, y + kLabelHeight + 70, kCellW - 4, 1, kCellBackground);  // ground
+        const WheelGeometry& w = wheelGeometry(0, m);
+        if (w.wheel_radius > 0)
+            for (float wx : {w.rear_wheel_x, w.front_wheel_x})
+                drawWheel(sheet, tyre, rim, float(x + shift) + wx, float(y + kLabelHeight) + w.wheel_centre_y,
+                          w.wheel_radius);
+        blend(sheet, composeSprite(pages, bodySprite(0, m)), x + shift, y + kLabelHeight);
+        const int mm = int(modelDimensions(0, m).lengthMm() + 0.5);
+        drawLabel(sheet, x + 1, y + 2, three(m) + " " + std::to_string(mm), kLabelColour);
+    }
+    return sheet;
+}
+
 } // namespace
 
 bool writeReviewSheets(const AtlasBuild& atlas, const std::string& dir, std::vector<std::string>& written)
@@ -126,6 +171,20 @@ bool writeReviewSheets(const AtlasBuild& atlas, const std::string& dir, std::vec
             blend(sheet.image, composeSprite(pages, r), x, y);
         }
         save(sheet.image, std::string("bodies-") + sourceNames[cs] + ".png");
+    }
+    save(lengthSheet(pages), "bodies-by-length.png");
+
+    // The ranked look-alike list of the body silhouettes.
+    {
+        const std::string report = lookAlikeReport(rankLookAlikes(pages));
+        const std::string path = (fs::path(dir) / "look-alikes.txt").string();
+        const auto existing = readBinaryFile(path);
+        if (!existing || std::string(existing->begin(), existing->end()) != report) {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << report;
+            ok = static_cast<bool>(out) && ok;
+        }
+        written.push_back("look-alikes.txt");
     }
 
     // Every kit piece and wing on a few cars of different shapes.

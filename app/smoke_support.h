@@ -1,0 +1,22 @@
+#pragma once
+// Pure pieces of the smoke test's script: the scripted driving input and
+// the fixed data its rows use.
+#include "sim/drive.h"
+#include "storage/vehicle_build.h"
+
+#include <vector>
+
+namespace korvane {
+
+// The smoke test drives by script on every frame the free drive steps:
+// throttle and automatic on, the brake for frames 260 to 266, nitrous from
+// frame 235.
+DriveInput smokeDriveInput(long long frame);
+
+// The suspension settings of two builds are the same.
+bool sameSuspension(const VehicleBuild& a, const VehicleBuild& b);
+
+// The eighteen PC forced-induction assemblies, turbos and superchargers.
+std::vector<int> pcInductionKits();
+
+} // namespace korvane

@@ -1,0 +1,60 @@
+#pragma once
+// The arithmetic of the engine sound, free of any device: which engine and
+// samples a build sounds like, how pitch and load follow the engine, the
+// induction level behind the turbo and supercharger, the blow-off valve, and
+// the weights of an engine pack's loops.
+#include <span>
+#include <utility>
+
+namespace korvane {
+
+struct VehicleBuild;
+struct DrivetrainSpec;
+
+// The engine whose sounds the build uses (its own engine may name another).
+int soundEngineId(const VehicleBuild& build);
+// (on-load sample id, off-load sample id), profiles of the build applied.
+std::pair<int, int> engineSampleIds(const VehicleBuild& build);
+// The sample profile rows ("PROFIL 1" is row 0): (on id, off id).
+std::pair<int, int> engineSampleProfile(int row);
+
+// Smoothed engine load and sample pitch.
+struct EngineTone {
+    double load = 0.0;
+    double pitch = 0.0;
+    bool initialised = false;
+};
+// rpm / 10000 + 0.5 up to 1.65; sample 24 climbs further at high revs.
+double engineTargetPitch(double rpm, int onLoadId);
+// One frame: heard → load and pitch glide (65/100 ms, 35 ms); not heard →
+// dropped to load 0 and the target pitch.
+void updateEngineTone(EngineTone& tone, double rpm, bool heard, bool onLoad, int onLoadId, double dt);
+// The rev limiter's 10 Hz swell in the garage, the launch control's chop.
+double limiterModulation(bool garageLimiter, bool launchControl, double clock);
+// Induction pressure in psi for the turbo and supercharger sounds.
+double inductionLevel(bool stationary, double rpm, double load, const DrivetrainSpec& spec, double stateBoostPsi);
+
+struct SlotLevel {
+    double volume = 0.0;
+    double pitch = 1.0;
+};
+// Turbo whistle volume and pitch at induction level l (before the audible factor).
+SlotLevel turboWhistle(double l, const DrivetrainSpec& spec);
+// Valve sound when a boosted throttle closes: the build's profile 0..3
+// (higher counts as 3), else the engine's own kind, else by boost.
+int blowOffSoundId(int bovProfile, const DrivetrainSpec& spec);
+// The valve "ÉCOUTER VALVE" plays for a profile value (-1 AUTO, 0..3).
+int blowOffSoundForProfile(int bovProfile);
+
+// Bilinear weight of one grid point along an axis of ascending points.
+double gridAxisWeight(std::span<const double> points, double value, double point);
+struct LoopMix {
+    double weight = 0.0;
+    double pitch = 1.0;  // playback ratio rpm / loop speed, in [0.5, 1.75]
+};
+// A pack loop recorded at (loopRpm, loopLoad) at engine speed rpm and load;
+// the load-0 loops serve the off-load side, the others the on-load side.
+LoopMix packLoopMix(std::span<const double> speeds, double loopRpm, double loopLoad, double rpm, double load,
+                    bool onAuto, bool offAuto);
+
+} // namespace korvane

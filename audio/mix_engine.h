@@ -1,0 +1,113 @@
+#pragma once
+// The real-time half of the mixer. The game thread owns voices and feeds
+// their sample buffers; the device's thread calls render(), which resamples
+// (pitch) and mixes every playing voice. The two sides meet only through
+// atomics: render() never allocates, never locks and never touches a file,
+// and a buffer is released by the game thread only after render() has let go
+// of the voice that played it.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace korvane {
+
+// Decoded samples of one sound, allocated at full length when it is opened
+// and filled by the game thread; `ready` tells render() how far it may read.
+struct PcmBuffer {
+    PcmBuffer(int channels, int sampleRate, long long frames);
+    int channels;
+    int sample_rate;
+    long long frames;
+    std::unique_ptr<float[]> data;  // frames × channels, interleaved
+    std::atomic<long long> ready{0};
+};
+
+// A voice slot as the game thread refers to it: index and the generation it
+// was taken at (a slot reused by another sound no longer answers to it).
+struct VoiceHandle {
+    int index = -1;
+    std::uint32_t generation = 0;
+    bool valid() const { return index >= 0; }
+};
+
+class MixEngine {
+public:
+    static constexpr int kVoiceCount = 64;
+    static constexpr int kOutputChannels = 2;
+
+    explicit MixEngine(int outputRate = 44100);
+    ~MixEngine();
+    MixEngine(const MixEngine&) = delete;
+    MixEngine& operator=(const MixEngine&) = delete;
+
+    int outputRate() const { return outputRate_; }
+    // The device may settle on another rate; set it before the first render.
+    void setOutputRate(int rate) { outputRate_ = rate > 0 ? rate : outputRate_; }
+
+    // ---- Game thread ----
+    // Starts a voice on buffer (paused voices start silent and still). An
+    // invalid handle when every slot is busy.
+    VoiceHandle start(std::shared_ptr<PcmBuffer> buffer, float volume, float pitch, bool loop, bool paused = false);
+    // Asks render() to drop the voice; the slot is reclaimed by collect().
+    void stop(VoiceHandle voice);
+    void setVolume(VoiceHandle voice, float volume);
+    void setPitch(VoiceHandle voice, float pitch);
+    void setPaused(VoiceHandle voice, bool paused);
+    // Back to the first frame at the next render.
+    void rewind(VoiceHandle voice);
+    // The voice is still sounding (started, not finished nor stopped).
+    bool playing(VoiceHandle voice) const;
+    // Source frames played so far (wrapping loops count on).
+    long long framesPlayed(VoiceHandle voice) const;
+    // Releases the buffers of voices render() has finished with.
+    void collect();
+    // With no device running (closed or never opened), every voice is
+    // dropped at once.
+    void releaseAll();
+    // The whole device volume.
+    void setMasterGain(float gain) { master_.store(gain, std::memory_order_relaxed); }
+    float masterGain() const { return master_.load(std::memory_order_relaxed); }
+    int activeVoices() const;
+
+    // ---- Device thread ----
+    // Fills out with frames interleaved stereo float frames.
+    void render(float* out, int frames);
+
+    // Times a stream voice wanted samples that were not decoded yet.
+    long long underruns() const { return underruns_.load(std::memory_order_relaxed); }
+
+private:
+    enum State : int { kFree = 0, kActive = 1, kDone = 2 };
+    struct Voice {
+        std::atomic<int> state{kFree};
+        std::atomic<float> volume{0.0f};
+        std::atomic<float> pitch{1.0f};
+        std::atomic<bool> paused{false};
+        std::atomic<bool> stop{false};
+        std::atomic<std::uint32_t> rewind{0};
+        std::atomic<long long> played{0};
+        // Written by the game thread before the voice is published.
+        PcmBuffer* buffer = nullptr;
+        bool loop = false;
+        // Device thread only.
+        double position = 0.0;
+        double consumed = 0.0;  // source frames played, loops included
+        float applied = 0.0f;
+        std::uint32_t rewindSeen = 0;
+        bool fresh = true;
+    };
+    bool owns(VoiceHandle voice) const;
+    // Mixes one voice into out; false when the voice has ended.
+    bool mixVoice(Voice& v, float* out, int frames);
+
+    int outputRate_;
+    std::array<Voice, kVoiceCount> voices_;
+    // Game thread only: the buffers kept alive for the voices, generations.
+    std::array<std::shared_ptr<PcmBuffer>, kVoiceCount> held_;
+    std::array<std::uint32_t, kVoiceCount> generation_{};
+    std::atomic<float> master_{1.0f};
+    std::atomic<long long> underruns_{0};
+};
+
+} // namespace korvane

@@ -1,0 +1,140 @@
+// The saved-configurations screen: named builds as pages of six cards, the
+// name field, and saving, updating and loading them.
+#include "app/app.h"
+
+#include "render/sprite_tables.h"
+#include "screens/text_entry.h"
+#include "screens/tuning_model.h"
+#include "storage/build_file.h"
+#include "vehicle/model_names.h"
+#include "vehicle/part_catalogue.h"
+#include "vehicle/tuning.h"
+#include "vehicle/wheel_geometry.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+
+bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
+
+int pageCount(std::size_t count)
+{
+    return std::max(1, int((count + kSavedConfigurationsPerPage - 1) / kSavedConfigurationsPerPage));
+}
+
+std::string engineName(const VehicleBuild& build)
+{
+    const int id = build.partIn(PartSlot::Engine);
+    const PartRecord* row = id != 0 ? partById(id) : nullptr;
+    return row ? std::string(row->name) : std::string("Moteur stock");
+}
+
+} // namespace
+
+void App::savedConfigurationsUpdate()
+{
+    SavedConfigurationsState& s = savedConfigurations_;
+    const Input& in = input();
+    if (s.name_entry) {
+        if (in.controlPressed(Key::A)) s.name.clear();
+        editUtf8Field(s.name, kMaxConfigurationNameBytes, in);
+        if (in.keyPressed(Key::Enter) || in.keyPressed(Key::KeypadEnter)) saveConfiguration(false);
+        return;
+    }
+    if ((in.keyPressed(Key::Enter) || in.keyPressed(Key::KeypadEnter)) && s.selected != 0) {
+        loadConfiguration();
+        return;
+    }
+    if (in.keyPressed(Key::PageDown)) ++s.page;
+    if (in.keyPressed(Key::PageUp)) --s.page;
+}
+
+void App::savedConfigurationsScene()
+{
+    SavedConfigurationsState& s = savedConfigurations_;
+
+    // 1, 2. Panel and titles.
+    fillRect(Rect{35, 32, 1210, 650}, Color{16, 22, 29, 250});
+    outlineRect(Rect{35, 32, 1210, 650}, 2, Color{5, 5, 8, 245});
+    drawLine(Vec2{37, 34}, Vec2{1243, 34}, 1, Color{92, 93, 100, 180});
+    uiText("CONFIGURATIONS ENREGISTRÉES", 68, 56, 31, kAccent);
+    uiText("Préparations nommées. Charger une voiture absente nécessite une place libre dans le garage.", 68, 96, 17,
+           kSecondaryText);
+
+    // 3. The name field; any press elsewhere ends the entry.
+    const Rect field{68, 132, 730, 47};
+    if (sceneInputEnabled_ && input().mousePressed()) s.name_entry = inside(field, layoutMouse_);
+    fillRect(field, Color{43, 43, 49, 255});
+    if (s.name_entry) outlineRect(field, 2, kAccent);
+    else outlineRect(field, 1, kSecondaryText);
+    if (s.name.empty()) uiText("Nom de la voiture...", 82, 146, 19, kSecondaryText);
+    else uiText(s.name, 82, 146, 19, kWhite);
+
+    // 4.
+    if (button(Rect{824, 132, 385, 47}, "ENREGISTRER UNE NOUVELLE", true)) saveConfiguration(false);
+
+    // 5. The page of cards.
+    const int pages = pageCount(s.list.size());
+    s.page = std::clamp(s.page, 0, pages - 1);
+    const std::size_t first = std::size_t(s.page) * kSavedConfigurationsPerPage;
+    for (int i = 0; i < kSavedConfigurationsPerPage && first + i < s.list.size(); ++i) {
+        const SavedConfiguration& c = s.list[first + i];
+        const float x = i % 2 == 0 ? 68.0f : 650.0f;
+        const float y = 207.0f + 106.0f * float(i / 2);
+        const Rect card{x, y, 559, 91};
+        const bool selected = c.number == s.selected;
+        fillRect(card, selected ? Color{47, 73, 68, 255} : Color{32, 42, 51, 255});
+        outlineRect(card, 1, selected ? kAccent : kSecondaryText);
+        const DrivetrainSpec spec = deriveDrivetrain(c.build);
+        // The composed car on the right of its card, wheels near the bottom edge.
+        const CarPlacement car =
+            fitCarInBox(wheelGeometry(c.build.content_source, c.build.car),
+                        bodyBorderInCar(bodySprite(c.build.content_source, c.build.car)), spec.body_drop_px,
+                        CarBox{x + 480, y + 84, 140, 70, 0.8f});
+        drawCar(c.build.car, c.build.rim, car.x, car.y, car.scale, 0.0, false, spec.tyre_index, spec.body_drop_px,
+                spec.exhaust_index, -1.0, &c.build, nullptr, true, true);
+        const std::string name =
+            c.build.saved_name.empty() ? "Voiture " + std::to_string(c.number) : c.build.saved_name;
+        uiText(cutUtf8(name, 38), x + 16, y + 10, 21, kWhite);
+        uiText(cutUtf8(std::string(modelName(c.build.car, c.build.content_source)), 47), x + 16, y + 38, 16,
+               kSecondaryText);
+        // The power shown is the peak with boost and without nitrous, the
+        // figure the car's own readouts call its power.
+        char figures[160];
+        std::snprintf(figures, sizeof figures, "%.0f HP | %i rapports | %s", spec.peak_hp_boost,
+                      int(c.build.gear_count), engineName(c.build).c_str());
+        uiText(figures, x + 16, y + 63, 13, kAccent);
+        if (sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_)) {
+            s.selected = c.number;
+            s.name = cutUtf8(c.build.saved_name, kMaxConfigurationNameBytes);
+            s.name_entry = false;
+        }
+    }
+
+    // 6.
+    if (s.list.empty())
+        uiText("Aucune voiture enregistrée. Donnez un nom à votre première configuration.", 92, 307, 22, kSecondaryText);
+
+    // 7. Pages.
+    if (button(Rect{68, 543, 43, 31}, "<", false, s.page >= 1)) --s.page;
+    if (button(Rect{450, 543, 43, 31}, ">", false, s.page + 1 < pages)) ++s.page;
+    char counter[64];
+    std::snprintf(counter, sizeof counter, "%i / %i  |  %i voitures", s.page + 1, pages, int(s.list.size()));
+    uiText(counter, 132, 552, 16, kSecondaryText);
+
+    // 8.
+    const bool chosen = s.selected != 0;
+    if (button(Rect{68, 596, 305, 48}, "CHARGER", true, chosen)) loadConfiguration();
+    if (button(Rect{392, 596, 305, 48}, "METTRE À JOUR", false, chosen)) saveConfiguration(true);
+    if (button(Rect{904, 596, 305, 48}, "RETOUR", false)) screen_ = savedConfigurationsReturn_;
+
+    // 9.
+    if (!statusLine_.empty()) uiText(cutUtf8(statusLine_.text(), 87), 68, 658, 16, kAccent);
+}
+
+} // namespace korvane

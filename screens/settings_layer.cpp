@@ -1,0 +1,96 @@
+// The settings layer: display, sound and driving aids edited on the pending
+// record; "APPLIQUER" hands it to the display-change protocol.
+#include "app/app.h"
+
+#include "screens/settings_steps.h"
+
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+
+std::string onOff(bool on) { return on ? "Activé" : "Désactivé"; }
+
+} // namespace
+
+int App::settingRow(float y, const std::string& label, const std::string& value)
+{
+    uiText(label, 213, y + 12, 21, kSecondaryText);
+    fillRect(Rect{657, y, 410, 48}, Color{29, 41, 56, 255});
+    outlineRect(Rect{657, y, 410, 48}, 2, kPanelOutline);
+    drawLine(Vec2{659, y + 2}, Vec2{1065, y + 2}, 1, kPanelHighlight);
+    const bool back = button(Rect{660, y + 3, 45, 42}, "<", false);
+    const bool forward = button(Rect{1019, y + 3, 45, 42}, ">", false);
+    const float size = value.size() >= 24 ? 17.0f : 20.0f;
+    uiText(value, 862 - uiTextWidth(value, size) / 2, y + 13, size, kWhite);
+    return forward ? 1 : back ? -1 : 0;
+}
+
+void App::settingsScene()
+{
+    if (volumePageOpen_) {
+        volumePage();
+        return;
+    }
+    SettingsRecord& p = settingsEditing_;
+
+    // 1, 2.
+    fillRect(Rect{0, 0, 1280, 720}, Color{10, 15, 23, 209});
+    drawPanel(Rect{174, 40, 932, 639}, kPanelFill);
+    uiText("PARAMÈTRES", 211, 66, 30, kWhite);
+    uiText("AFFICHAGE, SON ET CONDUITE", 211, 110, 15, kAccent);
+
+    // 3. The rows, in order: a mode change already reaches the resolution
+    // row of the same frame. Resolution lists are built only on a step.
+    if (const int d = settingRow(134, "Mode d'affichage", displayModeLabel(p.mode))) {
+        p.mode = stepDisplayMode(p.mode, d);
+        snapResolution(p);
+    }
+    const std::string resolution = std::to_string(p.width) + " × " + std::to_string(p.height);
+    if (const int d = settingRow(186, p.mode == DisplayMode::Borderless ? "Résolution de rendu" : "Résolution",
+                                 resolution)) {
+        const Resolution next = stepResolution(resolutionsForMode(p.mode), Resolution{p.width, p.height}, d);
+        p.width = next.width;
+        p.height = next.height;
+    }
+    if (const int d = settingRow(238, "Limite d'images par seconde", frameCapLabel(p.fps))) p.fps = stepFrameCap(p.fps, d);
+    if (settingRow(290, "Synchronisation verticale", p.vsync ? "Activée" : "Désactivée")) p.vsync = !p.vsync;
+    if (const int d = settingRow(342, "Qualité des graphismes", qualityLabel(p.quality)))
+        p.quality = stepQuality(p.quality, d);
+    if (settingRow(394, "Compteur FPS", p.show_fps ? "Afficher" : "Masquer")) p.show_fps = !p.show_fps;
+    if (settingRow(446, "Son", onOff(p.sound))) p.sound = !p.sound;
+
+    // 4. Between the "Son" label and its value box.
+    if (button(Rect{318, 451, 300, 36}, "VOLUMES...", false)) openVolumePage();
+
+    if (settingRow(498, "Trafic en mode libre", onOff(p.traffic))) p.traffic = !p.traffic;
+
+    // 5. Driving aids.
+    if (button(Rect{212, 551, 410, 30}, p.abs ? "ABS : ACTIVÉ" : "ABS : DÉSACTIVÉ", p.abs)) p.abs = !p.abs;
+    if (button(Rect{657, 551, 410, 30}, p.traction_control ? "ANTIPATINAGE : ACTIVÉ" : "ANTIPATINAGE : DÉSACTIVÉ",
+               p.traction_control))
+        p.traction_control = !p.traction_control;
+
+    // 6.
+    uiText(p.mode == DisplayMode::Borderless ? "Sans bordure : la fenêtre suit la taille du bureau."
+                                             : "VSync : la fréquence de l'écran peut limiter les FPS.",
+           212, 584, 11, kSecondaryText);
+
+    // 7 to 9.
+    if (button(Rect{212, 598, 238, 49}, "RETOUR", false)) {
+        settingsOverlayOpen_ = false;
+        statusLine_.clear();
+    }
+    if (button(Rect{470, 598, 257, 49}, "PAR DÉFAUT", false)) p = SettingsRecord{};
+    if (button(Rect{747, 598, 320, 49}, "APPLIQUER", true)) deferred_.place([this] { requestDisplayChange(); });
+
+    // 10.
+    if (!statusLine_.empty()) {
+        fillRect(Rect{0, 690, 1280, 30}, kDarkInk);
+        uiText(statusLine_.text(), 30, 695, 16, kAccent);
+    }
+}
+
+} // namespace korvane

@@ -1,0 +1,67 @@
+#pragma once
+// Which catalogue rows the showroom lists and in what order, and the other
+// pure rules of the showroom: the selection upkeep, keyboard moves and the
+// two-line split of long names in the fact panel.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+
+inline constexpr int kShowroomCardsPerPage = 6;
+inline constexpr int kShowroomGaragePlaces = 8;
+inline constexpr std::size_t kShowroomSearchMaxBytes = 80;
+// A primary row the catalogue view leaves out all the same; owners still
+// see it in their garage view.
+inline constexpr int kShowroomHiddenRow = 261;
+
+enum class ShowroomSort : int { Model = 0, Category = 1, BasePower = 2 };
+inline constexpr int kShowroomSortCount = 3;
+
+struct ShowroomQuery {
+    bool garage_view = false;
+    int category = -1;  // -1: every category, else a VehicleCategory
+    int sort = 0;       // ShowroomSort
+    std::string search; // UTF-8, matched without regard to ASCII case
+    bool operator==(const ShowroomQuery&) const = default;
+};
+
+// Catalogue indices shown, in display order. owned: the garage inventory.
+std::vector<int> buildShowroomList(const ShowroomQuery& query, std::span<const std::int32_t> owned);
+
+// Lower-cased "name id source-label" of a row, as the search reads it.
+const std::string& showroomHaystack(int index);
+// Base power of a row's stock engine, the "PUISSANCE BASE" key.
+double showroomBasePower(int index);
+// "MODÈLE", "CATÉGORIE", "PUISSANCE BASE".
+std::string_view showroomSortLabel(int sort);
+
+struct ShowroomPosition {
+    int page = 0;
+    int selected = -1;
+};
+// Each frame: the page clamped to the pages the list fills, and the first car
+// of that page selected when the selection is not in a non-empty list.
+ShowroomPosition showroomUpkeep(const std::vector<int>& list, ShowroomPosition position);
+// Keyboard move by delta places, clamped to the list; the page follows.
+ShowroomPosition showroomMove(const std::vector<int>& list, ShowroomPosition position, int delta);
+// Index of a catalogue row in the list, -1 when absent.
+int showroomPositionOf(const std::vector<int>& list, int index);
+int showroomPageCount(std::size_t listSize);
+
+// The main button under the cards: use an owned car, add one from the
+// catalogue, or say the garage is full.
+struct ShowroomMainButton {
+    std::string_view label;
+    bool enabled;
+};
+ShowroomMainButton showroomMainButton(bool garageView, int selected, bool selectedOwned, int ownedCount);
+
+// A name of 26 bytes or more splits at the last space among its first 26
+// bytes; the second part is empty when it stays on one line.
+std::pair<std::string, std::string> splitShowroomName(std::string_view name);
+
+} // namespace korvane

@@ -1,0 +1,330 @@
+#include "audio/engine_sound.h"
+
+#include "mixer_rig.h"
+
+#include "vehicle/engine_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace korvane {
+namespace {
+
+using test::MixerRig;
+
+TEST(EngineSound, TargetPitchByRpm)
+{
+    struct Case {
+        double rpm;
+        int onId;
+        double pitch;
+    };
+    const Case cases[] = {
+        {0, 21, 0.5},     {-500, 21, 0.5}, {1000, 21, 0.6},  {8000, 21, 1.3},  {11500, 21, 1.65},
+        {2500, 24, 0.75}, {5750, 24, 1.25}, {9000, 24, 1.75}, {12000, 24, 1.95},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(engineTargetPitch(c.rpm, c.onId), c.pitch, 1e-9) << c.rpm << " " << c.onId;
+}
+
+// Steady state of the sample slots over engine speed × throttle: on load the
+// on-load sample at 0.4, off load the off-load sample at 0.32, each times the
+// engine gain and the sample's stream gain, at the engine pitch.
+TEST(EngineSound, SlotGainsAndPitchesBySpeedAndLoad)
+{
+    struct Case {
+        double rpm;
+        bool throttle;
+        double engineGain;
+        double slot0;
+        double slot1;
+        double pitch;
+    };
+    const double on = 0.81, off = 0.33;  // stream gains of 21 and 20
+    const Case cases[] = {
+        {1000, true, 1.0, 0.4 * on, 0.0, 0.6},       {5000, true, 1.0, 0.4 * on, 0.0, 1.0},
+        {5000, false, 1.0, 0.0, 0.32 * off, 1.0},    {7500, false, 0.5, 0.0, 0.5 * 0.32 * off, 1.25},
+        {12000, true, 0.5, 0.5 * 0.4 * on, 0.0, 1.65},
+    };
+    for (const Case& c : cases) {
+        MixerRig rig;
+        test::writeTone(rig.file("audio/sfx_engine2.wav"), 150, 1.0);
+        test::writeTone(rig.file("audio/sfx_engine.wav"), 220, 1.0);
+        test::writeEngineExtras(rig);
+        rig.mixer.setGains({1, c.engineGain, 1, 1, 1, 1, 1});
+        const VehicleBuild build = test::sampleBuild();
+        DrivetrainSpec spec;
+        for (int f = 0; f < 120; ++f) rig.frame(test::engineInput(build, spec, c.rpm, c.throttle));
+        EXPECT_NEAR(rig.mixer.slotVolume(kSlotEngineOnLoad), c.slot0, 1e-3) << c.rpm << " " << c.throttle;
+        EXPECT_NEAR(rig.mixer.slotVolume(kSlotEngineOffLoad), c.slot1, 1e-3) << c.rpm << " " << c.throttle;
+        EXPECT_NEAR(rig.mixer.slotPitch(kSlotEngineOnLoad), c.pitch, 1e-3);
+        EXPECT_EQ(rig.mixer.failures(), 0);
+    }
+}
+
+TEST(EngineSound, SampleIdsAndProfiles)
+{
+    VehicleBuild b;
+    b.partIn(PartSlot::Engine) = 1008;  // the LS swap, family 8
+    EXPECT_EQ(soundEngineId(b), 1008);
+    EXPECT_EQ(engineSampleIds(b), (std::pair{24, 20}));
+    b.partIn(PartSlot::Engine) = 1007;  // family 7
+    EXPECT_EQ(engineSampleIds(b), (std::pair{71, 23}));
+    b.sound_on = 4;
+    b.sound_off = 0;
+    EXPECT_EQ(engineSampleIds(b), (std::pair{47, 78}));
+    b.sound_on = 16;  // outside the profiles: AUTO keeps the engine's
+    EXPECT_EQ(engineSampleIds(b).first, 71);
+    const EngineShape* shape = engineShapeFor(20040);
+    ASSERT_NE(shape, nullptr);
+    VehicleBuild c;
+    c.partIn(PartSlot::Engine) = 20040;
+    EXPECT_EQ(engineSampleIds(c), (std::pair{shape->sound_on_id, shape->sound_off_id}));
+    // No engine fitted: the car's default engine choice.
+    VehicleBuild d;
+    const EngineChoice* choice = defaultEngineChoice(d.car, d.content_source);
+    EXPECT_EQ(soundEngineId(d), choice ? choice->engine_id : 0);
+}
+
+TEST(EngineSound, InductionTurboAndValve)
+{
+    DrivetrainSpec spec;
+    spec.idle_rpm = 1000;
+    spec.redline_rpm = 7000;
+    spec.max_boost_psi = 15;
+    // At the rev limit on full load: 15 × (0.45 + 0.22 + 0.08).
+    EXPECT_NEAR(inductionLevel(true, 7000, 1.0, spec, 0), 11.25, 1e-9);
+    EXPECT_EQ(inductionLevel(true, 0, 1.0, spec, 0), 0.0);
+    spec.stock_boost_psi = 10;
+    EXPECT_NEAR(inductionLevel(false, 2500, 0.5, spec, 0), 2.5, 1e-9);
+    EXPECT_NEAR(inductionLevel(false, 2500, 0.5, spec, 9), 9.0, 1e-9);
+    const SlotLevel derived = turboWhistle(14, spec);
+    EXPECT_NEAR(derived.volume, 0.4, 1e-9);
+    EXPECT_NEAR(derived.pitch, 14 / 30.0 + 0.65, 1e-9);
+    spec.turbo_whistle_volume = 0.3;
+    spec.turbo_whistle_pitch = 1.1;
+    const SlotLevel kit = turboWhistle(15, spec);
+    EXPECT_NEAR(kit.volume, 0.3, 1e-9);
+    EXPECT_NEAR(kit.pitch, 1.1 * 1.3, 1e-9);
+    // Valve: the build's profile, else the engine's kind, else by boost.
+    EXPECT_EQ(blowOffSoundId(2, spec), 17);
+    EXPECT_EQ(blowOffSoundId(9, spec), 53);
+    spec.blowoff_kind = 1;
+    EXPECT_EQ(blowOffSoundId(-1, spec), 0);
+    spec.blowoff_kind = -1;
+    EXPECT_EQ(blowOffSoundId(-1, spec), 77);
+    spec.max_boost_psi = 30;
+    EXPECT_EQ(blowOffSoundId(-1, spec), 53);
+    const int popup[] = {77, 77, 0, 17, 53};
+    for (int v = -1; v <= 3; ++v) EXPECT_EQ(blowOffSoundForProfile(v), popup[v + 1]);
+}
+
+TEST(EngineSound, LimiterAndLaunchControlModulation)
+{
+    EXPECT_EQ(limiterModulation(false, false, 0.3), 1.0);
+    EXPECT_NEAR(limiterModulation(true, false, 0.025), 1.0, 1e-6);  // sin = 1
+    EXPECT_NEAR(limiterModulation(true, false, 0.075), 0.3, 1e-6);  // sin = −1
+    EXPECT_EQ(limiterModulation(false, true, 0.025), 1.0);
+    EXPECT_EQ(limiterModulation(false, true, 0.075), 0.25);
+}
+
+TEST(EnginePackMix, EdgeCasesOfTheGrid)
+{
+    const std::vector<double> ls{1000, 2500, 4500, 7000};
+    // Exactly on a grid point: one loop, pitch 1.
+    for (double speed : ls)
+        for (double load : {0.0, 0.3, 1.0}) {
+            const LoopMix m = packLoopMix(ls, speed, load, 2500, 1.0, true, true);
+            EXPECT_EQ(m.weight, speed == 2500 && load == 1.0 ? 1.0 : 0.0);
+        }
+    EXPECT_EQ(packLoopMix(ls, 2500, 1.0, 2500, 1.0, true, true).pitch, 1.0);
+    // Between points: 3000 rpm, load 0.65 on speeds 2500 and 4500.
+    EXPECT_NEAR(packLoopMix(ls, 2500, 0.3, 3000, 0.65, true, true).weight, 0.75 * 0.5, 1e-12);
+    EXPECT_NEAR(packLoopMix(ls, 4500, 1.0, 3000, 0.65, true, true).weight, 0.25 * 0.5, 1e-12);
+    EXPECT_NEAR(packLoopMix(ls, 2500, 1.0, 3000, 0.65, true, true).pitch, 1.2, 1e-12);
+    EXPECT_NEAR(packLoopMix(ls, 4500, 1.0, 3000, 0.65, true, true).pitch, 3000.0 / 4500, 1e-12);
+    // Below the lowest speed, above the highest.
+    EXPECT_EQ(packLoopMix(ls, 1000, 0.0, 600, 0, true, true).weight, 1.0);
+    EXPECT_NEAR(packLoopMix(ls, 1000, 0.0, 600, 0, true, true).pitch, 0.6, 1e-12);
+    EXPECT_EQ(packLoopMix(ls, 1000, 0.0, 300, 0, true, true).pitch, 0.5);
+    EXPECT_EQ(packLoopMix(ls, 7000, 1.0, 15000, 1, true, true).weight, 1.0);
+    EXPECT_EQ(packLoopMix(ls, 7000, 1.0, 15000, 1, true, true).pitch, 1.75);
+    // Only the off-load side AUTO: the loaded loops stay silent.
+    EXPECT_EQ(packLoopMix(ls, 2500, 1.0, 2500, 1.0, false, true).weight, 0.0);
+    EXPECT_EQ(packLoopMix(ls, 2500, 0.0, 2500, 0.0, false, true).weight, 1.0);
+    EXPECT_EQ(packLoopMix(ls, 2500, 0.0, 2500, 0.0, true, false).weight, 0.0);
+}
+
+TEST(EnginePackMix, WeightsSumToOneAndAtMostFourSound)
+{
+    for (const EnginePack& pack : enginePacks()) {
+        const std::vector<double> speeds = pack.speeds();
+        for (double rpm = 0; rpm <= 16000; rpm += 137)
+            for (double load = -0.2; load <= 1.2; load += 0.07) {
+                double sum = 0;
+                int sounding = 0;
+                for (const EngineLoop& loop : pack.loops) {
+                    const double w = packLoopMix(speeds, loop.rpm, loop.load, rpm, load, true, true).weight;
+                    sum += w;
+                    sounding += w > 0;
+                }
+                ASSERT_NEAR(sum, 1.0, 1e-9) << pack.folder << " " << rpm << " " << load;
+                ASSERT_LE(sounding, 4);
+            }
+    }
+}
+
+// A complete pack of short tones under the rig's asset root.
+void writePack(MixerRig& rig, const EnginePack& pack, const std::string& skip = {})
+{
+    for (const EngineLoop& loop : pack.loops)
+        if (loop.path != skip) test::writeTone(rig.file(loop.path), loop.rpm / 20, 0.2, 1, 44100, 0.2);
+    test::writeTone(rig.file(pack.startup_file), 50, 0.3, 1, 44100, 0.2);
+    test::writeTone(rig.file(pack.ignition_off_file), 40, 0.3, 1, 44100, 0.2);
+}
+
+TEST(EnginePackMix, PackLoadsPlaysAndStartsTheEngine)
+{
+    MixerRig rig;
+    const EnginePack& ls = *enginePackRowFor(1008)->pack;
+    writePack(rig, ls);
+    test::writeEngineExtras(rig);
+    test::writeTone(rig.file("audio/sfx_engine4.wav"), 150, 1.0);
+    test::writeTone(rig.file("audio/sfx_engine.wav"), 220, 1.0);
+    VehicleBuild build;
+    build.partIn(PartSlot::Engine) = 1008;
+    DrivetrainSpec spec;
+    EXPECT_TRUE(rig.mixer.loadEnginePack(1008));
+    EXPECT_EQ(rig.mixer.packStreamStarts(), 12);
+    rig.mixer.startEngine(build, true);
+    EXPECT_EQ(rig.mixer.packStartups(), 1);
+    EXPECT_TRUE(rig.mixer.startPhase());
+    // Throttle during the start-up brings the loops in long before 3 s.
+    EngineAudioInput in = test::engineInput(build, spec, 2500, true);
+    in.stationary = true;
+    for (int f = 0; f < 30; ++f) rig.frame(in);
+    EXPECT_GT(rig.mixer.packGain(), 0.5);
+    const auto volumes = rig.mixer.packLoopVolumes();
+    // 2500 rpm, full load: the 2500/100 loop carries the sound, at pitch 1.
+    EXPECT_NEAR(volumes[5], 0.55, 0.01);
+    EXPECT_NEAR(rig.mixer.packLoopPitches()[5], 1.0, 1e-3);
+    // The pack replaces the samples on the AUTO sides.
+    EXPECT_EQ(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.0);
+    EXPECT_EQ(rig.mixer.loadedEngineId(), 1008);
+    rig.mixer.stopEngine(true);
+    EXPECT_EQ(rig.mixer.packShutdowns(), 1);
+    EXPECT_EQ(rig.mixer.packGain(), 0.0);
+    EXPECT_EQ(rig.mixer.failures(), 0);
+}
+
+TEST(EnginePackMix, MissingLoopFallsBackToSamplesOnce)
+{
+    MixerRig rig;
+    const EnginePack& ls = *enginePackRowFor(1008)->pack;
+    writePack(rig, ls, ls.loops[7].path);
+    test::writeEngineExtras(rig);
+    test::writeTone(rig.file("audio/sfx_engine4.wav"), 150, 1.0);
+    test::writeTone(rig.file("audio/sfx_engine.wav"), 220, 1.0);
+    test::writeTone(rig.file("audio/snd_start.ogg"), 80, 0.3);
+    VehicleBuild build;
+    build.partIn(PartSlot::Engine) = 1008;
+    DrivetrainSpec spec;
+    for (int f = 0; f < 60; ++f) rig.frame(test::engineInput(build, spec, 3000, true));
+    // One failure for the pack, not one per frame; the samples play instead.
+    EXPECT_EQ(rig.mixer.failures(), 1);
+    EXPECT_FALSE(rig.mixer.packLoaded());
+    EXPECT_GT(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.3);
+    EXPECT_EQ(rig.mixer.slotId(kSlotEngineOnLoad), 24);
+    // The garage start plays "snd_start" instead of the recording.
+    rig.mixer.startEngine(build, true);
+    EXPECT_EQ(rig.mixer.packStartups(), 0);
+    EXPECT_EQ(rig.mixer.failures(), 1);
+    // Another engine is tried; coming back tries the LS pack again.
+    build.partIn(PartSlot::Engine) = 1501;
+    rig.frame(test::engineInput(build, spec, 3000, true));
+    EXPECT_EQ(rig.mixer.failures(), 2);
+    build.partIn(PartSlot::Engine) = 1008;
+    rig.frame(test::engineInput(build, spec, 3000, true));
+    EXPECT_EQ(rig.mixer.failures(), 3);
+}
+
+TEST(EngineSound, ElectricIsSilentButTheTownIsNot)
+{
+    MixerRig rig;
+    test::writeEngineExtras(rig);
+    test::writeTone(rig.file("audio/snd_start.ogg"), 80, 0.3);
+    VehicleBuild build = test::sampleBuild();
+    build.partIn(PartSlot::Engine) = 20000;
+    DrivetrainSpec spec;
+    spec.electric = true;
+    for (const auto& [id, name] : {std::pair{21, "audio/sfx_engine2.wav"}, std::pair{20, "audio/sfx_engine.wav"}})
+        test::writeTone(rig.file(name), 150 + id, 1.0);
+    rig.mixer.startEngine(build, true);
+    EXPECT_EQ(rig.mixer.engine().activeVoices(), 0);  // no start-up sound at all
+    for (int f = 0; f < 30; ++f) rig.frame(test::engineInput(build, spec, 5000, true));
+    EXPECT_EQ(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.0);
+    EXPECT_EQ(rig.mixer.slotVolume(kSlotEngineOffLoad), 0.0);
+    EXPECT_GT(rig.mixer.slotVolume(kSlotAmbience), 0.0);
+    EXPECT_EQ(rig.mixer.inductionLevelReported(), 0.0);
+}
+
+// Each effect file is a tone of its own: what the mixer produced tells which played.
+struct EffectTones : MixerRig {
+    EffectTones()
+    {
+        test::writeTone(file("audio/sfx_engine2.wav"), 150, 1.0, 1, 44100, 0.001);
+        test::writeTone(file("audio/sfx_engine.wav"), 220, 1.0, 1, 44100, 0.001);
+        test::writeEngineExtras(*this);
+        test::writeTone(file("audio/snd_crash1.wav"), 500, 0.08);
+        test::writeTone(file("audio/snd_crash2.wav"), 700, 0.08);
+        test::writeTone(file("audio/snd_crash3.wav"), 900, 0.08);
+        test::writeTone(file("audio/snd_shift.wav"), 1100, 0.5);
+        test::writeTone(file("audio/sfx_bov1.ogg"), 1300, 0.5);
+        test::writeTone(file("audio/snd_pop.wav"), 1700, 0.5);
+    }
+    bool heard(const std::vector<float>& out, double hz) { return test::toneAmplitude(out, hz, 44100) > 0.05; }
+};
+
+TEST(EngineSound, CrashesCycleThroughTheThreeSounds)
+{
+    EffectTones rig;
+    const VehicleBuild build = test::sampleBuild();
+    DrivetrainSpec spec;
+    EngineAudioInput in = test::engineInput(build, spec, 3000, false);
+    const double tones[] = {500, 700, 900, 500};
+    for (double hz : tones) {
+        in.collision_level = 0;
+        rig.frame(in);
+        in.collision_level = 1.2;
+        rig.now += 1.0 / 60;
+        rig.mixer.updateEngine(in);
+        const auto out = rig.render(4410);
+        for (double other : {500.0, 700.0, 900.0}) EXPECT_EQ(rig.heard(out, other), other == hz) << hz << " " << other;
+    }
+}
+
+TEST(EngineSound, UpshiftOnBoostClicksAndBlowsOff)
+{
+    for (bool supercharged : {false, true}) {
+        EffectTones rig;
+        const VehicleBuild build = test::sampleBuild();
+        DrivetrainSpec spec;
+        spec.stock_boost_psi = 12;
+        spec.max_boost_psi = 12;
+        spec.supercharged = supercharged;
+        EngineAudioInput in = test::engineInput(build, spec, 6000, true);
+        in.gear = 2;
+        for (int f = 0; f < 30; ++f) rig.frame(in);
+        in.gear = 3;
+        rig.now += 1.0 / 60;
+        rig.mixer.updateEngine(in);
+        const auto out = rig.render(4410);
+        EXPECT_TRUE(rig.heard(out, 1100));
+        EXPECT_EQ(rig.heard(out, 1300), !supercharged);
+        EXPECT_FALSE(rig.heard(out, 1700));  // stock exhaust: no shift pop
+    }
+}
+
+} // namespace
+} // namespace korvane

@@ -1,0 +1,264 @@
+#include "tools/assetgen/audio_spectrogram.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace korvane::assetgen::audio {
+
+namespace {
+
+// 5 × 7 glyphs, one byte per row, bit 4 the leftmost column.
+const std::map<char, std::array<std::uint8_t, 7>>& glyphs()
+{
+    static const std::map<char, std::array<std::uint8_t, 7>> table{
+    {'%', {0x18, 0x19, 0x02, 0x04, 0x08, 0x13, 0x03}},
+    {'\'', {0x04, 0x04, 0x08, 0x00, 0x00, 0x00, 0x00}},
+    {'(', {0x02, 0x04, 0x08, 0x08, 0x08, 0x04, 0x02}},
+    {')', {0x08, 0x04, 0x02, 0x02, 0x02, 0x04, 0x08}},
+    {'+', {0x00, 0x04, 0x04, 0x1f, 0x04, 0x04, 0x00}},
+    {',', {0x00, 0x00, 0x00, 0x00, 0x0c, 0x04, 0x08}},
+    {'-', {0x00, 0x00, 0x00, 0x1f, 0x00, 0x00, 0x00}},
+    {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0c, 0x0c}},
+    {'/', {0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x10}},
+    {'0', {0x0e, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0e}},
+    {'1', {0x04, 0x0c, 0x04, 0x04, 0x04, 0x04, 0x0e}},
+    {'2', {0x0e, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1f}},
+    {'3', {0x1f, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0e}},
+    {'4', {0x02, 0x06, 0x0a, 0x12, 0x1f, 0x02, 0x02}},
+    {'5', {0x1f, 0x10, 0x1e, 0x01, 0x01, 0x11, 0x0e}},
+    {'6', {0x06, 0x08, 0x10, 0x1e, 0x11, 0x11, 0x0e}},
+    {'7', {0x1f, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0e, 0x11, 0x11, 0x0e, 0x11, 0x11, 0x0e}},
+    {'9', {0x0e, 0x11, 0x11, 0x0f, 0x01, 0x02, 0x0c}},
+    {':', {0x00, 0x0c, 0x0c, 0x00, 0x0c, 0x0c, 0x00}},
+    {'<', {0x02, 0x04, 0x08, 0x10, 0x08, 0x04, 0x02}},
+    {'=', {0x00, 0x00, 0x1f, 0x00, 0x1f, 0x00, 0x00}},
+    {'>', {0x08, 0x04, 0x02, 0x01, 0x02, 0x04, 0x08}},
+    {'A', {0x0e, 0x11, 0x11, 0x1f, 0x11, 0x11, 0x11}},
+    {'B', {0x1e, 0x11, 0x11, 0x1e, 0x11, 0x11, 0x1e}},
+    {'C', {0x0e, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0e}},
+    {'D', {0x1e, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1e}},
+    {'E', {0x1f, 0x10, 0x10, 0x1e, 0x10, 0x10, 0x1f}},
+    {'F', {0x1f, 0x10, 0x10, 0x1e, 0x10, 0x10, 0x10}},
+    {'G', {0x0e, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0f}},
+    {'H', {0x11, 0x11, 0x11, 0x1f, 0x11, 0x11, 0x11}},
+    {'I', {0x0e, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0e}},
+    {'J', {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0c}},
+    {'K', {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}},
+    {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1f}},
+    {'M', {0x11, 0x1b, 0x15, 0x15, 0x11, 0x11, 0x11}},
+    {'N', {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11}},
+    {'O', {0x0e, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0e}},
+    {'P', {0x1e, 0x11, 0x11, 0x1e, 0x10, 0x10, 0x10}},
+    {'Q', {0x0e, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0d}},
+    {'R', {0x1e, 0x11, 0x11, 0x1e, 0x14, 0x12, 0x11}},
+    {'S', {0x0f, 0x10, 0x10, 0x0e, 0x01, 0x01, 0x1e}},
+    {'T', {0x1f, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0e}},
+    {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0a, 0x04}},
+    {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0a}},
+    {'X', {0x11, 0x11, 0x0a, 0x04, 0x0a, 0x11, 0x11}},
+    {'Y', {0x11, 0x11, 0x0a, 0x04, 0x04, 0x04, 0x04}},
+    {'Z', {0x1f, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1f}},
+    {'_', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1f}},
+    };
+    return table;
+}
+
+void put(Image& image, int x, int y, Color c)
+{
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
+    std::uint8_t* p = image.pixels.data() + (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4;
+    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+}
+
+void fill(Image& image, int x0, int y0, int w, int h, Color c)
+{
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) put(image, x, y, c);
+}
+
+Image blank(int w, int h, Color c)
+{
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.pixels.resize(std::size_t(w) * std::size_t(h) * 4);
+    fill(image, 0, 0, w, h, c);
+    return image;
+}
+
+void blit(Image& dst, const Image& src, int x0, int y0)
+{
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            const std::uint8_t* p = src.pixels.data() + (std::size_t(y) * std::size_t(src.width) + std::size_t(x)) * 4;
+            put(dst, x0 + x, y0 + y, Color{p[0], p[1], p[2], p[3]});
+        }
+}
+
+// In-place radix-2 FFT on split real and imaginary parts (plain doubles:
+// std::complex multiplication is slow without fast-math).
+void fft(std::vector<double>& re, std::vector<double>& im)
+{
+    const std::size_t n = re.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(re[i], re[j]), std::swap(im[i], im[j]);
+    }
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+        const double angle = -kTwoPi / double(len);
+        const double wr0 = std::cos(angle), wi0 = std::sin(angle);
+        for (std::size_t i = 0; i < n; i += len) {
+            double wr = 1, wi = 0;
+            for (std::size_t k = 0; k < len / 2; ++k) {
+                const std::size_t a = i + k, b = a + len / 2;
+                const double vr = re[b] * wr - im[b] * wi, vi = re[b] * wi + im[b] * wr;
+                re[b] = re[a] - vr, im[b] = im[a] - vi;
+                re[a] += vr, im[a] += vi;
+                const double t = wr * wr0 - wi * wi0;
+                wi = wr * wi0 + wi * wr0;
+                wr = t;
+            }
+        }
+    }
+}
+
+// A dark-to-bright heat scale (black, violet, red, orange, pale yellow).
+Color heat(double x)
+{
+    static constexpr std::array<std::array<double, 3>, 8> stops{{{0, 0, 4},
+                                                                 {40, 11, 84},
+                                                                 {101, 21, 110},
+                                                                 {159, 42, 99},
+                                                                 {212, 72, 66},
+                                                                 {245, 125, 21},
+                                                                 {250, 193, 39},
+                                                                 {252, 255, 164}}};
+    x = std::clamp(x, 0.0, 1.0) * double(stops.size() - 1);
+    const std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(x), stops.size() - 2);
+    const double f = x - double(i);
+    auto mix = [&](int c) {
+        return static_cast<std::uint8_t>(std::lround(stops[i][std::size_t(c)] * (1 - f) + stops[i + 1][std::size_t(c)] * f));
+    };
+    return Color{mix(0), mix(1), mix(2), 255};
+}
+
+constexpr int kWaveRows = 24;
+constexpr double kLowHz = 40.0, kHighHz = 16000.0;
+
+} // namespace
+
+void drawText(Image& image, int x, int y, const std::string& text, Color colour, int scale)
+{
+    int cx = x;
+    for (char raw : text) {
+        const char ch = (raw >= 'a' && raw <= 'z') ? static_cast<char>(raw - 'a' + 'A') : raw;
+        const auto it = glyphs().find(ch);
+        if (it != glyphs().end()) {
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 5; ++col)
+                    if (it->second[std::size_t(row)] & (0x10 >> col))
+                        fill(image, cx + col * scale, y + row * scale, scale, scale, colour);
+        }
+        cx += 6 * scale;
+    }
+}
+
+Image spectrogramImage(const Mono& input, int width, int height, bool loop)
+{
+    Image image = blank(width, height, Color{0, 0, 4, 255});
+    if (input.empty()) return image;
+    Mono samples = input;
+    if (loop) samples.insert(samples.end(), input.begin(), input.end());
+    const int rows = height - kWaveRows;
+    constexpr std::size_t kSize = 1024;
+    std::vector<double> window(kSize);
+    for (std::size_t i = 0; i < kSize; ++i) window[i] = 0.5 - 0.5 * std::cos(kTwoPi * double(i) / double(kSize - 1));
+    const double fullScale = double(kSize) / 4.0;  // a full-scale sine under the Hann window
+    std::vector<double> re(kSize), im(kSize);
+    std::vector<double> magnitude(kSize / 2);
+    const double total = double(samples.size());
+    // Log frequency: top row kHighHz, bottom row kLowHz; each row takes the
+    // loudest bin in its band.
+    std::vector<std::pair<std::size_t, std::size_t>> bins(static_cast<std::size_t>(std::max(rows, 0)));
+    for (int y = 0; y < rows; ++y) {
+        const double fTop = kLowHz * std::pow(kHighHz / kLowHz, 1.0 - double(y) / rows);
+        const double fBottom = kLowHz * std::pow(kHighHz / kLowHz, 1.0 - double(y + 1) / rows);
+        const std::size_t k0 = static_cast<std::size_t>(fBottom * kSize / kRate);
+        bins[std::size_t(y)] = {k0, std::max(k0, static_cast<std::size_t>(fTop * kSize / kRate))};
+    }
+    for (int x = 0; x < width; ++x) {
+        const double centre = (x + 0.5) * total / width;
+        for (std::size_t i = 0; i < kSize; ++i) {
+            const long at = static_cast<long>(centre) - long(kSize / 2) + long(i);
+            double s = 0;
+            if (loop) s = samples[static_cast<std::size_t>(((at % long(total)) + long(total)) % long(total))];
+            else if (at >= 0 && at < long(total)) s = samples[std::size_t(at)];
+            re[i] = s * window[i];
+            im[i] = 0;
+        }
+        fft(re, im);
+        for (std::size_t k = 0; k < kSize / 2; ++k) magnitude[k] = std::hypot(re[k], im[k]) / fullScale;
+        for (int y = 0; y < rows; ++y) {
+            double m = 0;
+            for (std::size_t k = bins[std::size_t(y)].first; k <= bins[std::size_t(y)].second && k < kSize / 2; ++k)
+                m = std::max(m, magnitude[k]);
+            const double db = 20.0 * std::log10(std::max(m, 1e-9));
+            put(image, x, y, heat((db + 84.0) / 80.0));
+        }
+    }
+    // Faint guides at 100 Hz, 1 kHz and 10 kHz.
+    for (double hz : {100.0, 1000.0, 10000.0}) {
+        const int y = static_cast<int>(std::lround(rows * (1.0 - std::log(hz / kLowHz) / std::log(kHighHz / kLowHz))));
+        for (int x = 0; x < width; x += 3) put(image, x, y, Color{90, 90, 110, 255});
+    }
+    // Waveform: min/max per column, red where the level reaches 0.99.
+    const int mid = rows + kWaveRows / 2;
+    fill(image, 0, rows, width, kWaveRows, Color{14, 18, 24, 255});
+    for (int x = 0; x < width; ++x) {
+        const std::size_t a = static_cast<std::size_t>(x * total / width);
+        const std::size_t b = std::max(a + 1, static_cast<std::size_t>((x + 1) * total / width));
+        float lo = 0, hi = 0;
+        for (std::size_t i = a; i < b && i < samples.size(); ++i) lo = std::min(lo, samples[i]), hi = std::max(hi, samples[i]);
+        const bool clipped = std::max(-lo, hi) >= 0.99f;
+        const Color c = clipped ? Color{255, 40, 40, 255} : Color{150, 200, 160, 255};
+        const int y0 = mid - static_cast<int>(std::lround(hi * (kWaveRows / 2 - 1)));
+        const int y1 = mid - static_cast<int>(std::lround(lo * (kWaveRows / 2 - 1)));
+        fill(image, x, y0, 1, std::max(1, y1 - y0 + 1), c);
+    }
+    if (loop) {
+        // The seam: green when the ends meet within 0.04, red otherwise.
+        const bool ok = seamOf(input) <= 0.04f;
+        fill(image, width / 2, rows, 1, kWaveRows, ok ? Color{60, 220, 90, 255} : Color{255, 40, 40, 255});
+        fill(image, width / 2 - 1, 0, 3, 4, ok ? Color{60, 220, 90, 255} : Color{255, 40, 40, 255});
+    }
+    return image;
+}
+
+Image contactSheet(const std::string& title, const std::vector<SpectrogramTile>& tiles, int columns)
+{
+    constexpr int kPad = 6, kLabel = 12, kTitle = 26;
+    int tileW = 0, tileH = 0;
+    for (const SpectrogramTile& t : tiles) tileW = std::max(tileW, t.image.width), tileH = std::max(tileH, t.image.height);
+    columns = std::max(1, std::min<int>(columns, static_cast<int>(tiles.size())));
+    const int rowsCount = (static_cast<int>(tiles.size()) + columns - 1) / columns;
+    const int width = kPad + columns * (tileW + kPad);
+    const int height = kTitle + rowsCount * (tileH + kLabel + kPad) + kPad;
+    Image sheet = blank(std::max(width, 8 + 12 * static_cast<int>(title.size())), height, Color{24, 26, 32, 255});
+    drawText(sheet, kPad, 6, title, Color{240, 240, 240, 255}, 2);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+        const int x = kPad + col * (tileW + kPad);
+        const int y = kTitle + row * (tileH + kLabel + kPad);
+        drawText(sheet, x, y + 2, tiles[i].label, Color{220, 220, 220, 255});
+        blit(sheet, tiles[i].image, x, y + kLabel);
+    }
+    return sheet;
+}
+
+} // namespace korvane::assetgen::audio

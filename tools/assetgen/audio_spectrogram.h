@@ -1,0 +1,28 @@
+#pragma once
+// Pictures of the generated sounds for review: a spectrogram (log frequency,
+// 40 Hz to 16 kHz) over a waveform strip. Loops are drawn twice in a row so
+// the seam sits in the middle; samples at or above 0.99 show in red.
+#include "platform/os_image.h"
+#include "tools/assetgen/audio_dsp.h"
+
+#include <string>
+#include <vector>
+
+namespace korvane::assetgen::audio {
+
+struct SpectrogramTile {
+    std::string label;
+    Image image;
+};
+
+// width × height pixels (the bottom 24 rows are the waveform).
+Image spectrogramImage(const Mono& samples, int width, int height, bool loop);
+
+// Tiles in rows of columns, each under its label, with a title on top.
+Image contactSheet(const std::string& title, const std::vector<SpectrogramTile>& tiles, int columns);
+
+// Draws text in a 5 × 7 pixel font (upper-case letters, digits, common signs)
+// at an integer scale.
+void drawText(Image& image, int x, int y, const std::string& text, Color colour, int scale = 1);
+
+} // namespace korvane::assetgen::audio
