@@ -178,8 +178,11 @@ TEST(HostileAssets, EachIsRefusedWithItsMessageAndBoundedMemory)
          "FAIL: Contenu manquant : extraire tout le ZIP.\n"},
     };
 
+    // Closed long before its script's last frame, a healthy smoke run ends
+    // with the script's verdict (FAIL, exit 2), never a start-up message.
     const GameRun healthy = runGame(dir, kAssets, true);
-    ASSERT_EQ(healthy.exitCode, 0) << healthy.err;
+    ASSERT_EQ(healthy.exitCode, 2) << healthy.err;
+    ASSERT_EQ(healthy.err.find("FAIL: "), std::string::npos) << healthy.err;
     ASSERT_GT(healthy.peakKiB, 0);
     for (const auto& c : cases) {
         // The folder: links to the generated files, the hostile one a copy.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace korvane;
 using korvane::test::TempDir;
 
@@ -52,8 +54,20 @@ TEST_F(Focus, ArrowsWalkTheMenuAndEnterPressesTheFocusedButton)
     EXPECT_EQ(app->focus().focused, 3);
     frame({Key::Enter});
     EXPECT_TRUE(app->settingsOverlayOpen());
-    // The layer has a focus of its own; its first button closes it.
+    // The layer has a focus of its own: walk it by place to "RETOUR".
+    const Rect back{212, 598, 238, 49};
     frame({Key::Down});
+    for (int step = 0; step < 20; ++step) {
+        const FocusState& f = app->focus();
+        ASSERT_GE(f.focused, 0);
+        const Rect at = f.previous[std::size_t(f.focused)];
+        const float dx = back.x - at.x, dy = back.y - at.y;
+        if (dx == 0 && dy == 0) break;
+        frame({std::abs(dy) >= std::abs(dx) ? (dy > 0 ? Key::Down : Key::Up) : (dx > 0 ? Key::Right : Key::Left)});
+    }
+    const Rect at = app->focus().previous[std::size_t(app->focus().focused)];
+    ASSERT_EQ(at.x, back.x);
+    ASSERT_EQ(at.y, back.y);
     frame({Key::Enter});
     EXPECT_FALSE(app->settingsOverlayOpen());
     EXPECT_EQ(app->screen(), Screen::Menu);
