@@ -7,6 +7,8 @@
 #include "render/sprite_tables.h"
 #include "tools/customization_audit.h"
 
+#include "bench_assets.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,20 +20,6 @@ namespace fs = std::filesystem;
 
 namespace korvane {
 namespace {
-
-std::string assetsDir() { return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string(); }
-
-bool loadPages(std::map<int, Image>& pages)
-{
-    std::string error;
-    if (!loadSpriteTables(assetsDir(), error)) return false;
-    for (int i = 0; i < kContentPageCount; ++i) {
-        auto image = loadImagePng(assetsDir() + "/content-0" + std::to_string(i) + ".png");
-        if (!image) return false;
-        pages.emplace(kContentPageFirst + i, std::move(*image));
-    }
-    return true;
-}
 
 // Every slot that draws something is filled.
 VehicleBuild dressedCar()
@@ -53,7 +41,7 @@ VehicleBuild dressedCar()
 void BM_ComposeDressedCar(benchmark::State& state)
 {
     std::map<int, Image> pages;
-    if (!loadPages(pages)) {
+    if (!bench::loadContentPages(pages)) {
         state.SkipWithError("asset folder missing: build korvane_assets first");
         return;
     }
@@ -73,7 +61,7 @@ void BM_CustomizationAudit(benchmark::State& state)
         const fs::path dir = fs::temp_directory_path() /
                              ("korvane-audit-bench-" + std::to_string(rd()) + "-" + std::to_string(run++));
         try {
-            runCustomizationAudit(assetsDir(), dir.string());
+            runCustomizationAudit(bench::assetsDir(), dir.string());
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
         }

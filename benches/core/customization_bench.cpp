@@ -12,6 +12,8 @@
 #include "vehicle/part_catalogue.h"
 #include "vehicle/vehicle_catalogue.h"
 
+#include "bench_assets.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,27 +26,13 @@ namespace fs = std::filesystem;
 namespace korvane {
 namespace {
 
-std::string assetsDir() { return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string(); }
-
-bool loadContentPages(std::map<int, Image>& pages)
-{
-    std::string error;
-    if (!loadSpriteTables(assetsDir(), error)) return false;
-    for (int i = 0; i < kContentPageCount; ++i) {
-        auto image = loadImagePng(assetsDir() + "/content-0" + std::to_string(i) + ".png");
-        if (!image) return false;
-        pages.emplace(kContentPageFirst + i, std::move(*image));
-    }
-    return true;
-}
-
 // Each step highlights the next paint of the list: the copy wears it, its
 // figures are derived and its body composed (a paint always misses the
 // texture cache, so this is the rebuild at its dearest).
 void BM_PreviewRebuildPaint(benchmark::State& state)
 {
     std::map<int, Image> pages;
-    if (!loadContentPages(pages)) {
+    if (!bench::loadContentPages(pages)) {
         state.SkipWithError("asset folder missing: build korvane_assets first");
         return;
     }

@@ -16,11 +16,7 @@ class DisplayChange : public testing::Test {
 protected:
     void SetUp() override
     {
-        LaunchOptions o;
-        o.dataDir = dir.str("data");
-        o.assetsDir = kAssets;
-        o.noAudio = true;
-        o.safeMode = true;  // start windowed 960 × 540
+        LaunchOptions o = testLaunchOptions(dir.str("data"));  // start windowed 960 × 540
         app = std::make_unique<App>(std::move(o));
         app->initialise();
         ASSERT_FALSE(app->window()->borderless());

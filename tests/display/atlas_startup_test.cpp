@@ -22,11 +22,7 @@ struct Damage {
 // The message App::run ends with; empty when it did not throw.
 std::string startWith(const TempDir& dir, const std::string& assets)
 {
-    LaunchOptions o;
-    o.dataDir = dir.str("data");
-    o.assetsDir = assets;
-    o.noAudio = true;
-    o.safeMode = true;
+    LaunchOptions o = testLaunchOptions(dir.str("data"), assets);
     App app(std::move(o));
     try {
         app.run();

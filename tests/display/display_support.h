@@ -1,5 +1,6 @@
 #pragma once
 // A window with its renderer and pixel helpers for the display tests.
+#include "app/launch_options.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 
@@ -50,5 +51,17 @@ inline Image solidImage(int w, int h, Color c) { return blankImage(w, h, c); }
 
 // The asset folder the build generated beside the game.
 inline const std::string kAssets = std::string(KORVANE_BUILD_DIR) + "/assets";
+
+// The game as the window tests start it: safe mode (windowed 960 × 540),
+// silent, on this data folder and the given assets.
+inline LaunchOptions testLaunchOptions(const std::string& dataDir, const std::string& assets = kAssets)
+{
+    LaunchOptions o;
+    o.dataDir = dataDir;
+    o.assetsDir = assets;
+    o.noAudio = true;
+    o.safeMode = true;
+    return o;
+}
 
 } // namespace korvane::test

@@ -25,11 +25,7 @@ class DrawCar : public testing::Test {
 protected:
     void SetUp() override
     {
-        LaunchOptions o;
-        o.dataDir = dir.str("data");
-        o.assetsDir = kAssets;
-        o.noAudio = true;
-        o.safeMode = true;
+        LaunchOptions o = testLaunchOptions(dir.str("data"));
         app = std::make_unique<App>(std::move(o));
         app->initialise();
         target = RenderTarget(640, 400);

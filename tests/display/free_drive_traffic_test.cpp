@@ -23,11 +23,7 @@ Color paletteColour(int paintKind, int shade)
 TEST(FreeDriveTraffic, TrafficCarsShowSeveralFactoryPaints)
 {
     TempDir dir;
-    LaunchOptions o;
-    o.dataDir = dir.str("data");
-    o.assetsDir = kAssets;
-    o.noAudio = true;
-    o.safeMode = true;
+    LaunchOptions o = testLaunchOptions(dir.str("data"));
     App app(std::move(o));
     app.initialise();
     app.addCarToGarage(0);

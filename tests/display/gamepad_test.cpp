@@ -165,11 +165,7 @@ TEST_F(Gamepad, ButtonsSticksAndTriggersBecomeKeysAndPadsComeAndGo)
 TEST(GamepadPlay, APadAloneGoesFromTheMenuToTheRoadAndBack)
 {
     TempDir dir;
-    LaunchOptions o;
-    o.dataDir = dir.str("data");
-    o.assetsDir = kAssets;
-    o.noAudio = true;
-    o.safeMode = true;
+    LaunchOptions o = testLaunchOptions(dir.str("data"));
     App app(std::move(o));
     app.initialise();
     app.addCarToGarage(20);

@@ -20,11 +20,7 @@ TEST(RandomPlayWindow, EveryScreenDrawsUnderRandomInput)
     const StorageRoot root{dir.str("data")};
     GarageInventory inventory;
     {
-        LaunchOptions o;
-        o.dataDir = root.folder;
-        o.assetsDir = kAssets;
-        o.noAudio = true;
-        o.safeMode = true;
+        LaunchOptions o = testLaunchOptions(root.folder);
         App app(std::move(o));
         app.initialise();
         for (int car : {5, 120}) app.addCarToGarage(car);
