@@ -1,5 +1,7 @@
 #include "audio/wave.h"
 
+#include "audio/vorbis_check.h"
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -145,7 +147,8 @@ public:
 
     static std::unique_ptr<OggDecoder> open(std::shared_ptr<const ByteBuffer> bytes)
     {
-        if (bytes->size() > kMaxSoundFileBytes) return nullptr;
+        // stb_vorbis trusts the comment header's counts: checked first.
+        if (bytes->size() > kMaxSoundFileBytes || !checkVorbisHeaders(*bytes).empty()) return nullptr;
         auto d = std::unique_ptr<OggDecoder>(new OggDecoder);
         d->arena_.reset(new char[kVorbisArenaBytes]);
         const stb_vorbis_alloc arena{d->arena_.get(), kVorbisArenaBytes};

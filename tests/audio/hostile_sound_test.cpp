@@ -137,6 +137,22 @@ ByteBuffer oggWithHeader(int channels, std::uint32_t rate)
     return b;
 }
 
+// The comment header (second page): vendor length at 7 of its packet, the
+// comment count right after the vendor string.
+enum class CommentField { VendorLength, Count };
+
+ByteBuffer oggWithComment(CommentField field, std::uint32_t value)
+{
+    ByteBuffer b = smallOgg();
+    const auto pages = oggPages(b);
+    const std::size_t packet = pages[1].at + 27 + b[pages[1].at + 26];
+    EXPECT_EQ(std::memcmp(b.data() + packet, "\x03vorbis", 7), 0);
+    const std::uint32_t vendor = b[packet + 7] | (b[packet + 8] << 8) | (b[packet + 9] << 16) | (b[packet + 10] << 24);
+    put32(b, field == CommentField::VendorLength ? packet + 7 : packet + 11 + vendor, value);
+    resealPage(b, pages[1]);
+    return b;
+}
+
 ByteBuffer cut(ByteBuffer b, std::size_t size)
 {
     b.resize(std::min(size, b.size()));
@@ -210,6 +226,11 @@ std::vector<HostileCase> hostileCases()
         {"ogg rate 500", oggWithHeader(1, 500), ".ogg", kRefused},
         {"ogg rate 4e9", oggWithHeader(1, 4000000000u), ".ogg", kRefused},
         {"ogg garbage after OggS", garbage, ".ogg", kRefused},
+        // stb_vorbis would allocate, then clean up a null list of 2^24 comments.
+        {"ogg claims 2^24 comments", oggWithComment(CommentField::Count, 1u << 24), ".ogg", kRefused},
+        {"ogg comment count reads into the setup header", oggWithComment(CommentField::Count, 1), ".ogg",
+         kRefused},
+        {"ogg vendor length 2^32 - 1", oggWithComment(CommentField::VendorLength, 0xFFFFFFFFu), ".ogg", kRefused},
         {"ogg bytes named wav", ogg, ".wav", kRefused},
         {"wav bytes named ogg", smallWav(), ".ogg", kRefused},
     };
