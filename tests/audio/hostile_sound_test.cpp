@@ -1,6 +1,7 @@
 // Sound files from outside: every hostile one is refused at open or decodes
 // within the bounds of audio/wave.h, through memory and through a file.
 #include "audio/audio_clips.h"
+#include "audio/vorbis_check.h"
 #include "audio/wave.h"
 
 #include "audio_fixtures.h"
@@ -329,6 +330,22 @@ TEST(HostileSound, SizeAndLengthBounds)
     EXPECT_EQ(AudioDecoder::openFile(dir.str("folder.wav")), nullptr);
     std::filesystem::create_symlink("/dev/zero", dir.str("zero.wav"));
     EXPECT_EQ(AudioDecoder::openFile(dir.str("zero.wav")), nullptr);
+}
+
+TEST(HostileSound, VorbisHeaderCheckNamesWhatStbVorbisWouldTrust)
+{
+    EXPECT_EQ(checkVorbisHeaders(smallOgg(2)), "");
+    EXPECT_EQ(checkVorbisHeaders(oggWithComment(CommentField::Count, 1u << 24)), "more comments than the header holds");
+    EXPECT_EQ(checkVorbisHeaders(oggWithComment(CommentField::VendorLength, 0xFFFFFFFFu)),
+              "vendor string longer than its header");
+    ByteBuffer continued = smallOgg();
+    const auto pages = oggPages(continued);
+    continued[pages[1].at + 5] |= 0x01;  // the comment page claims to go on with the first packet
+    EXPECT_EQ(checkVorbisHeaders(continued), "page continuation does not match its packets");
+    EXPECT_EQ(checkVorbisHeaders(cut(continued, pages[1].at + 40)), "page continuation does not match its packets");
+    EXPECT_EQ(checkVorbisHeaders(cut(smallOgg(), pages[1].at + pages[1].size / 2)), "header page cut");
+    EXPECT_EQ(checkVorbisHeaders(cut(smallOgg(), pages[1].at + 28)), "page segment table cut");
+    EXPECT_EQ(checkVorbisHeaders(smallWav()), "a header page is missing or cut");
 }
 
 TEST(HostileSound, StreamOfAClaimedHugeOggIsRefusedAndTheMixerStaysSilent)
