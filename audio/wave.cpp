@@ -1,5 +1,7 @@
 #include "audio/wave.h"
 
+#include "audio/vorbis_check.h"
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -16,6 +18,20 @@ namespace {
 std::uint32_t le32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
+// The bounds of wave.h that the header alone decides.
+bool acceptableFormat(long long channels, long long rate, long long frames)
+{
+    return channels >= 1 && channels <= kMaxSoundChannels && rate >= kMinSoundRate && rate <= kMaxSoundRate &&
+           frames >= 1 && frames <= kMaxSoundSamples / channels;
+}
+
+// NaN and infinities would poison every voice mixed with them.
+void zeroNonFinite(float* samples, long long count)
+{
+    for (long long i = 0; i < count; ++i)
+        if (!std::isfinite(samples[i])) samples[i] = 0.0f;
+}
+
 // WAV from bytes held in memory: the header is parsed at open, the samples
 // converted as they are read.
 class WavDecoder final : public AudioDecoder {
@@ -23,9 +39,11 @@ public:
     static std::unique_ptr<WavDecoder> open(std::shared_ptr<const ByteBuffer> bytes)
     {
         const ByteBuffer& b = *bytes;
-        if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        if (b.size() < 12 || b.size() > kMaxSoundFileBytes || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+            std::memcmp(b.data() + 8, "WAVE", 4) != 0)
             return nullptr;
-        int format = 0, channels = 0, rate = 0, bits = 0;
+        int format = 0, channels = 0, bits = 0;
+        std::uint32_t rate = 0;
         bool haveFmt = false;
         std::size_t dataStart = 0, dataSize = 0;
         bool haveData = false;
@@ -39,7 +57,7 @@ public:
                 if (size < 16 || size > available) return nullptr;
                 format = le16(b.data() + body);
                 channels = le16(b.data() + body + 2);
-                rate = static_cast<int>(le32(b.data() + body + 4));
+                rate = le32(b.data() + body + 4);
                 bits = le16(b.data() + body + 14);
                 if (format == 0xFFFE && size >= 26) format = le16(b.data() + body + 24);  // extensible: sub-format
                 haveFmt = true;
@@ -52,18 +70,21 @@ public:
             if (size > available) break;
             at = body + size + (size & 1);
         }
-        if (!haveFmt || !haveData || channels <= 0 || channels > 8 || rate <= 0) return nullptr;
+        if (!haveFmt || !haveData) return nullptr;
         const bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
         const bool floating = format == 3 && bits == 32;
         if (!pcm && !floating) return nullptr;
+        const std::size_t frameBytes = static_cast<std::size_t>(channels) * static_cast<std::size_t>(bits / 8);
+        const long long frames = frameBytes > 0 ? static_cast<long long>(dataSize / frameBytes) : 0;
+        if (!acceptableFormat(channels, rate, frames)) return nullptr;
         auto d = std::unique_ptr<WavDecoder>(new WavDecoder);
         d->bytes_ = std::move(bytes);
         d->channels_ = channels;
-        d->sampleRate_ = rate;
+        d->sampleRate_ = static_cast<int>(rate);
         d->bytesPerSample_ = bits / 8;
         d->floating_ = floating;
-        d->frameBytes_ = static_cast<std::size_t>(channels) * static_cast<std::size_t>(d->bytesPerSample_);
-        d->frames_ = static_cast<long long>(dataSize / d->frameBytes_);
+        d->frameBytes_ = frameBytes;
+        d->frames_ = frames;
         d->at_ = dataStart;
         return d;
     }
@@ -95,7 +116,7 @@ private:
             if (floating_) {
                 float f;
                 std::memcpy(&f, &bits, sizeof f);
-                return f;
+                return std::isfinite(f) ? f : 0.0f;
             }
             return float(double(std::int32_t(bits)) / 2147483648.0);
         }
@@ -110,6 +131,13 @@ private:
     long long position_ = 0;
 };
 
+// stb_vorbis sizes its tables from the setup header, which a hostile file can
+// make claim gigabytes; given a fixed arena it refuses such a file instead.
+// The shipped files need at most about 220 KB (codebooks, setup and decode
+// scratch); 4 MiB leaves room for any real encoder's output. Pages of the
+// arena that stb_vorbis does not use are never touched.
+constexpr int kVorbisArenaBytes = 4 << 20;
+
 class OggDecoder final : public AudioDecoder {
 public:
     ~OggDecoder() override
@@ -117,55 +145,88 @@ public:
         if (vorbis_) stb_vorbis_close(vorbis_);
     }
 
-    static std::unique_ptr<OggDecoder> open(stb_vorbis* vorbis, std::shared_ptr<const ByteBuffer> bytes)
+    static std::unique_ptr<OggDecoder> open(std::shared_ptr<const ByteBuffer> bytes)
     {
-        if (!vorbis) return nullptr;
+        // stb_vorbis trusts the comment header's counts: checked first.
+        if (bytes->size() > kMaxSoundFileBytes || !checkVorbisHeaders(*bytes).empty()) return nullptr;
         auto d = std::unique_ptr<OggDecoder>(new OggDecoder);
-        d->vorbis_ = vorbis;
+        d->arena_.reset(new char[kVorbisArenaBytes]);
+        const stb_vorbis_alloc arena{d->arena_.get(), kVorbisArenaBytes};
+        int error = 0;
+        d->vorbis_ = stb_vorbis_open_memory(bytes->data(), static_cast<int>(bytes->size()), &error, &arena);
+        if (!d->vorbis_) return nullptr;
         d->bytes_ = std::move(bytes);
-        const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+        const stb_vorbis_info info = stb_vorbis_get_info(d->vorbis_);
+        // 0 when the length cannot be found (no last page), 0xFFFFFFFF when
+        // unknown: both refused, like any length beyond the bound.
+        const long long frames = stb_vorbis_stream_length_in_samples(d->vorbis_);
+        if (!acceptableFormat(info.channels, info.sample_rate, frames)) return nullptr;
+        // Finding the length read the last page; decoding starts again at 0.
+        if (!stb_vorbis_seek_start(d->vorbis_)) return nullptr;
         d->channels_ = info.channels;
         d->sampleRate_ = static_cast<int>(info.sample_rate);
-        d->frames_ = stb_vorbis_stream_length_in_samples(vorbis);
-        // Finding the length reads the last page; decoding starts again at 0.
-        if (!stb_vorbis_seek_start(vorbis)) return nullptr;
-        if (d->channels_ <= 0 || d->sampleRate_ <= 0) return nullptr;
+        d->frames_ = frames;
         return d;
     }
 
     long long read(float* out, long long maxFrames) override
     {
+        // The length is the one the last page claims; a file holding more
+        // stops there, one holding less stops early.
+        maxFrames = std::min(maxFrames, frames_ - position_);
         long long total = 0;
         while (total < maxFrames) {
-            const long long want = std::min<long long>(maxFrames - total, 1 << 20);
-            const int got = stb_vorbis_get_samples_float_interleaved(
-                vorbis_, channels_, out + total * channels_, static_cast<int>(want * channels_));
+            const long long want = std::min<long long>(maxFrames - total, 1 << 16);
+            float* at = out + total * channels_;
+            const int got =
+                stb_vorbis_get_samples_float_interleaved(vorbis_, channels_, at, static_cast<int>(want * channels_));
             if (got <= 0) break;
+            zeroNonFinite(at, static_cast<long long>(got) * channels_);
             total += got;
         }
+        position_ += total;
         return total;
     }
 
 private:
     stb_vorbis* vorbis_ = nullptr;
+    std::unique_ptr<char[]> arena_;            // every allocation of vorbis_
     std::shared_ptr<const ByteBuffer> bytes_;  // stb_vorbis reads from it in place
+    long long position_ = 0;
 };
 
+// The whole file, or false when it cannot be read or is over the size bound
+// (a special file that has no size is refused too).
 bool readFile(const std::string& path, ByteBuffer& out)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || static_cast<unsigned long long>(size) > kMaxSoundFileBytes) return false;
+    in.seekg(0, std::ios::beg);
+    out.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(out.data()), size);
+    return in.gcount() == size;
 }
 
+// Grows with what actually decodes, in slices, up to the length the decoder
+// opened with (itself within kMaxSoundSamples).
 Wave decodeAll(AudioDecoder* decoder)
 {
     Wave wave;
     if (!decoder || decoder->frames() <= 0) return wave;
     const int ch = decoder->channels();
-    std::vector<float> samples(static_cast<std::size_t>(decoder->frames()) * static_cast<std::size_t>(ch));
-    const long long got = decoder->read(samples.data(), decoder->frames());
+    constexpr long long kSliceFrames = 1 << 16;
+    std::vector<float> samples;
+    long long got = 0;
+    while (got < decoder->frames()) {
+        const long long want = std::min(kSliceFrames, decoder->frames() - got);
+        samples.resize(static_cast<std::size_t>((got + want) * ch));
+        const long long n = decoder->read(samples.data() + got * ch, want);
+        if (n <= 0) break;
+        got += n;
+    }
     if (got <= 0) return wave;
     samples.resize(static_cast<std::size_t>(got) * static_cast<std::size_t>(ch));
     wave.channels = ch;
@@ -215,28 +276,19 @@ std::string audioFileType(std::string_view path)
 std::unique_ptr<AudioDecoder> AudioDecoder::openFile(const std::string& path)
 {
     const std::string type = audioFileType(path);
-    if (type == ".ogg") {
-        int error = 0;
-        return OggDecoder::open(stb_vorbis_open_filename(path.c_str(), &error, nullptr), nullptr);
-    }
-    if (type != ".wav") return nullptr;
+    if (type.empty()) return nullptr;
     auto bytes = std::make_shared<ByteBuffer>();
     if (!readFile(path, *bytes)) return nullptr;
-    return WavDecoder::open(std::move(bytes));
+    return openMemory(std::move(bytes), type);
 }
 
 std::unique_ptr<AudioDecoder> AudioDecoder::openMemory(std::shared_ptr<const ByteBuffer> bytes,
                                                        std::string_view fileType)
 {
-    if (!bytes || bytes->empty()) return nullptr;
+    if (!bytes || bytes->empty() || bytes->size() > kMaxSoundFileBytes) return nullptr;
     const std::string type = lowerType(fileType);
     if (type == ".wav") return WavDecoder::open(std::move(bytes));
-    if (type == ".ogg") {
-        if (bytes->size() > 0x7FFFFFFF) return nullptr;
-        int error = 0;
-        stb_vorbis* v = stb_vorbis_open_memory(bytes->data(), static_cast<int>(bytes->size()), &error, nullptr);
-        return OggDecoder::open(v, std::move(bytes));
-    }
+    if (type == ".ogg") return OggDecoder::open(std::move(bytes));
     return nullptr;
 }
 

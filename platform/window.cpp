@@ -9,7 +9,30 @@
 #include <cstring>
 #include <stdexcept>
 
+#ifdef KORVANE_SANITIZED
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace korvane {
+namespace {
+
+#ifdef KORVANE_SANITIZED
+// Mesa's DRI driver keeps some GLSL compiler state for the whole process,
+// reachable from its own globals, and is unloaded when SDL closes the display.
+// LeakSanitizer then sees those blocks as leaks from an unknown module, which
+// no suppression can name. Pinned in memory (RTLD_NODELETE on the copy already
+// loaded), its globals still hold them at exit: not a leak.
+int pinDriDriver(dl_phdr_info* info, std::size_t, void*)
+{
+    const char* name = info->dlpi_name;
+    if (name && std::strstr(name, "/dri/") && std::strstr(name, "_dri.so"))
+        dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+#endif
+
+} // namespace
 
 Window::Window(const WindowConfig& config)
 {
@@ -42,6 +65,9 @@ Window::Window(const WindowConfig& config)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(kWindowOpenError);
     }
+#ifdef KORVANE_SANITIZED
+    dl_iterate_phdr(pinDriDriver, nullptr);
+#endif
     setVsync(false);
     SDL_StartTextInput();
     int mx = 0;
