@@ -1,20 +1,13 @@
 #pragma once
-// The generated asset folder as the core benches find it (build/assets,
-// beside the benches' own folder), and the content pages the compositor
-// draws from.
+// The content pages the compositor draws from, as the core benches load them.
+#include "benches/assets_dir.h"
 #include "platform/os_image.h"
 #include "render/sprite_tables.h"
 
-#include <filesystem>
 #include <map>
 #include <string>
 
 namespace korvane::bench {
-
-inline std::string assetsDir()
-{
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string();
-}
 
 // The sprite tables loaded and every content page decoded; false when the
 // assets are missing.

@@ -1,6 +1,7 @@
 // Start-up loading of the asset folder's pages: decoding every PNG the game
 // loads (the CPU part of start-up steps 10 to 13) and reading the sprite
 // tables. The folder is the one generated beside this build.
+#include "benches/assets_dir.h"
 #include "render/sprite_tables.h"
 
 #include <benchmark/benchmark.h>
@@ -10,15 +11,9 @@
 namespace korvane {
 namespace {
 
-// build/benches/korvane_core_bench -> build/assets
-std::string assetsDir()
-{
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string();
-}
-
 void BM_DecodeEveryPage(benchmark::State& state)
 {
-    const std::string dir = assetsDir();
+    const std::string dir = bench::assetsDir();
     const std::vector<int> ids = allPageIds();
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -40,7 +35,7 @@ BENCHMARK(BM_DecodeEveryPage)->Unit(benchmark::kMillisecond);
 // The same files one after the other, for comparison.
 void BM_DecodeEveryPageOneByOne(benchmark::State& state)
 {
-    const std::string dir = assetsDir();
+    const std::string dir = bench::assetsDir();
     for (auto _ : state) {
         for (int id : allPageIds()) benchmark::DoNotOptimize(loadImagePng(dir + "/" + pageFileName(id)));
     }
@@ -49,7 +44,7 @@ BENCHMARK(BM_DecodeEveryPageOneByOne)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSpriteTables(benchmark::State& state)
 {
-    const std::string dir = assetsDir();
+    const std::string dir = bench::assetsDir();
     std::string error;
     for (auto _ : state) {
         if (!loadSpriteTables(dir, error)) {

@@ -4,6 +4,7 @@
 // renderer in the Xvfb that renderer_bench.cpp's main starts. And the
 // side-by-side measure of a screen against the main menu, so both sides see
 // the same machine load.
+#include "benches/assets_dir.h"
 #include "app/app.h"
 #include "vehicle/vehicle_catalogue.h"
 
@@ -22,13 +23,6 @@
 #include <vector>
 
 namespace korvane::bench {
-
-// build/benches/korvane_display_bench -> build/assets
-inline std::string assetsDir()
-{
-    if (const char* dir = std::getenv("KORVANE_ASSETS")) return dir;
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string();
-}
 
 // A data folder of its own for the run, removed at exit.
 struct BenchData {
@@ -56,7 +50,7 @@ inline BenchData& benchData()
 inline LaunchOptions gameOptions()
 {
     LaunchOptions o;
-    o.assetsDir = assetsDir();
+    o.assetsDir = bench::assetsDir();
     o.dataDir = (benchData().root / "data").string();
     o.noAudio = true;
     return o;

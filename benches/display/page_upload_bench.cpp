@@ -3,6 +3,7 @@
 // then read the sprite tables. Window and context are made outside the
 // timed loop and released before the benchmark returns (the X server goes
 // away at the end of main).
+#include "benches/assets_dir.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "render/sprite_tables.h"
@@ -17,17 +18,11 @@ using namespace korvane;
 
 namespace {
 
-// build/benches/korvane_display_bench -> build/assets
-std::string assetsDir()
-{
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string();
-}
-
 void BM_LoadEveryPageAsTextures(benchmark::State& state)
 {
     auto window = std::make_unique<Window>(WindowConfig{"korvane bench", 320, 240, false});
     auto renderer = std::make_unique<Renderer>();
-    const std::string dir = assetsDir();
+    const std::string dir = bench::assetsDir();
     const std::vector<int> ids = allPageIds();
     std::string error;
     for (auto _ : state) {
