@@ -57,16 +57,30 @@ inline constexpr int kScreenCount = 10;
 // "Menu", "CustomizationDirect", ... as in the enumeration.
 const char* screenName(Screen screen);
 
+// Whether a message reports something done, something refused or failed, or
+// neither; screens colour it by this (green, orange, plain).
+enum class StatusTone { Neutral, Success, Failure };
+
 // The one line of text shown to the player; empty when there is nothing to say.
 class StatusLine {
 public:
-    void set(std::string text) { text_ = std::move(text); }
-    void clear() { text_.clear(); }
+    void set(std::string text, StatusTone tone = StatusTone::Neutral) {
+        text_ = std::move(text);
+        tone_ = tone;
+    }
+    void succeed(std::string text) { set(std::move(text), StatusTone::Success); }
+    void fail(std::string text) { set(std::move(text), StatusTone::Failure); }
+    void clear() {
+        text_.clear();
+        tone_ = StatusTone::Neutral;
+    }
     bool empty() const { return text_.empty(); }
     const std::string& text() const { return text_; }
+    StatusTone tone() const { return tone_; }
 
 private:
     std::string text_;
+    StatusTone tone_ = StatusTone::Neutral;
 };
 
 inline constexpr const char* kWindowTitle = "Korvane | Vornick Native";
