@@ -209,7 +209,7 @@ TEST(GeneratedSounds, EveryPackLoopSoundsAtItsFiringFrequency)
             const std::size_t at = name.find("_rpm_loop_rpm_");
             if (at == std::string::npos) continue;
             const int rpm = std::stoi(name.substr(at + 14));
-            const int load = std::stoi(name.substr(name.find("_load_") + 6));
+            const int loadPercent = std::stoi(name.substr(name.find("_load_") + 6));
             const auto a = load(folder + "/" + name);
             ASSERT_TRUE(a) << name;
             EXPECT_GE(a->frames(), std::size_t(2 * kRate)) << name;
@@ -219,7 +219,7 @@ TEST(GeneratedSounds, EveryPackLoopSoundsAtItsFiringFrequency)
             const double cycles = std::round(double(m.size()) * rpm / 120.0 / kRate);
             const double firing = cycles * kRate / double(m.size()) * pack.cylinders;
             const FiringAnalysis f = analyseFiring(m, firing, pack.cylinders);
-            found[{rpm, load}] = f;
+            found[{rpm, loadPercent}] = f;
             ++loops;
             if (crossPlane && rpm < 2500) {
                 ++burbling;
@@ -232,10 +232,15 @@ TEST(GeneratedSounds, EveryPackLoopSoundsAtItsFiringFrequency)
         }
         // Louder with speed: the top loop at full load well above the lowest.
         const auto speeds = pack.speeds();
-        EXPECT_GT(found[{int(speeds.back()), 100}].rms_dbfs, found[{int(speeds.front()), 100}].rms_dbfs + 5) << folder;
+        const FiringAnalysis top = found[{int(speeds.back()), 100}], bottom = found[{int(speeds.front()), 100}];
+        EXPECT_GT(top.rms_dbfs, bottom.rms_dbfs + 5) << folder;
         // More rasp (1-4 kHz) at full load than off load at the top speed.
-        EXPECT_GT(found[{int(speeds.back()), 100}].rasp_db, found[{int(speeds.back()), 0}].rasp_db) << folder;
-        if (crossPlane) EXPECT_LT(found[{1000, 100}].firing_margin_db, found[{2500, 100}].firing_margin_db - 2) << folder;
+        const FiringAnalysis topOff = found[{int(speeds.back()), 0}];
+        EXPECT_GT(top.rasp_db, topOff.rasp_db) << folder;
+        if (crossPlane) {
+            const FiringAnalysis idle = found[{1000, 100}], low = found[{2500, 100}];
+            EXPECT_LT(idle.firing_margin_db, low.firing_margin_db - 2) << folder;
+        }
     }
     EXPECT_EQ(loops, 336);
     EXPECT_EQ(burbling, 27);
