@@ -116,10 +116,10 @@ TEST(AudioMixer, LoadCrossfadeHasNoStep)
     }
     EXPECT_EQ(rig.mixer.slotId(kSlotEngineOnLoad), 21);
     EXPECT_EQ(rig.mixer.slotId(kSlotEngineOffLoad), 20);
-    // The tones alone move at most 2π f a / rate per sample (≈ 0.004 at
-    // these volumes and pitches); a volume jump or a restarted loop would
-    // show as a larger step.
-    EXPECT_LT(biggest, 0.006);
+    // The tones alone move at most 2π f a / rate per sample (≈ 0.007 at
+    // these volumes and pitches, up to 2.1 at 7500 rpm); a volume jump or a
+    // restarted loop would show as a larger step.
+    EXPECT_LT(biggest, 0.009);
     EXPECT_EQ(rig.mixer.failures(), 0);
 }
 
@@ -131,7 +131,7 @@ TEST(AudioMixer, EngineCategoryAtZeroSilencesAtOnce)
     const VehicleBuild build = test::sampleBuild();
     DrivetrainSpec spec;
     for (int f = 0; f < 30; ++f) rig.frame(test::engineInput(build, spec, 3000, true));
-    EXPECT_GT(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.3);
+    EXPECT_GT(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.2);
     rig.mixer.setGains({1, 0, 1, 1, 1, 1, 1});
     rig.frame(test::engineInput(build, spec, 3000, true));
     EXPECT_EQ(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.0);

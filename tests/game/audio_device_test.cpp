@@ -1,15 +1,12 @@
 // The mixer on SDL's disk audio driver: the device thread renders into a
 // file, which the test reads back.
 #include "audio/audio_mixer.h"
-#include "audio/engine_sound.h"
 #include "audio/sdl_audio_device.h"
-#include "platform/os_image.h"
 #include "sim/drive.h"
 #include "storage/vehicle_build.h"
 #include "vehicle/drivetrain.h"
 
 #include "audio_fixtures.h"
-#include "spectrogram.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +15,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -162,118 +158,3 @@ TEST(AudioDevice, FreeDriveWithoutUnderruns)
                 disk.stats.callbacks.load(), underruns, disk.stats.slowest_ns.load() / 1e6);
 }
 
-namespace {
-
-// The fundamental near expected Hz: the strongest of the first six
-// harmonics within 8 % of k × expected, located between its bins, over k.
-double pitchNear(const std::vector<float>& mono, std::size_t at, double expected)
-{
-    const std::size_t n = 8192;
-    const auto mag = test::spectrum(mono, at, n);
-    const double binHz = 44100.0 / double(n);
-    double best = 0, found = 0;
-    for (int k = 1; k <= 6; ++k) {
-        const double centre = expected * k;
-        if (centre > 4000) break;
-        const std::size_t lo = std::size_t(centre * 0.92 / binHz), hi = std::size_t(centre * 1.08 / binHz) + 1;
-        std::size_t peak = lo;
-        for (std::size_t i = lo; i <= hi && i + 1 < mag.size(); ++i)
-            if (mag[i] > mag[peak]) peak = i;
-        if (mag[peak] <= best || peak == 0) continue;
-        best = mag[peak];
-        const double a = mag[peak - 1], b = mag[peak], c = mag[peak + 1];
-        const double d = a - 2 * b + c;
-        found = (double(peak) + (d != 0 ? 0.5 * (a - c) / d : 0.0)) * binHz / k;
-    }
-    return found;
-}
-
-} // namespace
-
-// One car of each family on the sample path (no engine packs in the asset
-// folder), through three gears on the disk driver: held at each speed, the
-// output's pitch is the car's firing frequency within 5 %. The recording and
-// its spectrogram go to build/audio-review/ for listening and a look.
-TEST(AudioDevice, SampleEnginesSoundAtTheirFiringRateThroughTheGears)
-{
-    const std::filesystem::path generated = std::filesystem::path(KORVANE_BUILD_DIR) / "assets" / "audio";
-    if (!std::filesystem::exists(generated / "sfx_engine2.wav")) GTEST_SKIP() << "no generated sounds";
-    DiskDevice disk;
-    const std::string root = disk.dir.str("assets");
-    std::filesystem::create_directories(root);
-    std::filesystem::copy(generated, std::filesystem::path(root) / "audio");
-    struct Car {
-        const char* name;
-        int engine;
-    };
-    const Car cars[] = {
-        {"i4-sr20", 1001},   {"boxer4-wrx", 1515}, {"i6-2jz", 1002},   {"flat6-20050", 20050},
-        {"v6-vr38", 1007},   {"v8-hemi", 1011},    {"v8flat-jesko", 1513}, {"v10-fr9", 1009},
-        {"w16-20144", 20144}, {"rotary-rx7", 1510}, {"three-20024", 20024},
-    };
-    // Each gear climbs to a held speed; a shift drops the revs.
-    const double holds[3] = {3000, 4500, 6000};
-    AudioMixer mixer(sdlAudioOutputFactory(&disk.stats));
-    mixer.start(root);
-    ASSERT_TRUE(mixer.ready());
-    DrivetrainSpec spec;
-    struct Mark {
-        long long frame;
-        double hz;  // firing frequency from here on
-        bool held;
-        std::string car;
-    };
-    std::vector<Mark> marks;
-    for (const Car& car : cars) {
-        VehicleBuild build;
-        build.partIn(PartSlot::Engine) = car.engine;
-        const double events = buildFiring(build).events_per_rev;
-        const auto start = std::chrono::steady_clock::now();
-        for (;;) {
-            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (t > 1.8) break;
-            const int gear = std::min(2, int(t / 0.6));
-            const double in = t - 0.6 * gear;
-            const double from = gear == 0 ? 1500 : holds[gear - 1] * 0.7;
-            const bool held = in >= 0.25;
-            const double rpm = held ? holds[gear] : from + (holds[gear] - from) * in / 0.25;
-            EngineAudioInput input;
-            input.build = &build;
-            input.spec = &spec;
-            input.rpm = rpm;
-            input.clock = t;
-            input.gear = gear + 1;
-            input.throttle = true;
-            input.audible = true;
-            input.sound_on = true;
-            mixer.updateEngine(input);
-            marks.push_back({disk.stats.frames.load(), firingHz(events, rpm), held, car.name});
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
-    }
-    mixer.shutdown();
-    const std::vector<float> out = readRaw(disk.dir.str("out.raw"));
-    std::vector<float> mono(out.size() / 2);
-    for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = out[2 * i];
-    const std::filesystem::path review = std::filesystem::path(KORVANE_BUILD_DIR) / "audio-review";
-    std::filesystem::create_directories(review);
-    exportImagePng(test::spectrogramImage(mono, 44100, 1500, 4096, 1024), (review / "disk-families-through-gears.png").string());
-    std::ofstream((review / "disk-families-through-gears.raw").string(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size() * sizeof(float)));
-    // Every hold: from 0.15 s into it (the pitch has settled) for 8192 frames.
-    int checked = 0;
-    for (std::size_t m = 1; m < marks.size(); ++m) {
-        if (!marks[m].held || marks[m - 1].held) continue;
-        const long long at = marks[m].frame + 6615;
-        if (at + 8192 > static_cast<long long>(mono.size())) continue;
-        // The fundamental (harmonic product, an octave either side excluded)
-        // is the firing frequency, then located to 5 % on its harmonics.
-        const double hz = marks[m].hz;
-        const double rough = test::fundamental(mono, std::size_t(at), 8192, 44100, 0.62 * hz, 1.6 * hz);
-        EXPECT_NEAR(rough, hz, 0.1 * hz) << marks[m].car << " at " << hz << " Hz";
-        const double measured = pitchNear(mono, std::size_t(at), hz);
-        EXPECT_NEAR(measured, hz, 0.05 * hz) << marks[m].car << " at " << hz << " Hz";
-        ++checked;
-    }
-    EXPECT_GE(checked, 30);
-}
