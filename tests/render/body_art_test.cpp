@@ -197,6 +197,37 @@ TEST(BodyArt, DeleteKitHasNoPiecesButMasksExist) {
     EXPECT_GT(marked, 100);
 }
 
+// A kit only swaps what lies beyond the wheel arches: no pixel a front or
+// rear mask erases (the delete kits erase exactly these) lies over a wheel,
+// its arch and lip (the wheel radius plus the arch's air and lip) or on the
+// flank between the wheels, on any model of any copy.
+TEST(BodyArt, KitMasksStayBeyondTheArches) {
+    int checked = 0;
+    for (int cs = 0; cs < 3; ++cs)
+        for (int m = 0; m < kModelCount; ++m) {
+            const WheelGeometry& w = wheelGeometry(cs, m);
+            if (w.wheel_radius <= 0) continue;
+            const float reach = w.wheel_radius + 4.5f;
+            for (int piece = 0; piece < 2; ++piece) {
+                Image mask = blank();
+                if (!art::drawKitMask(mask, m, cs, piece)) continue;
+                int removed = 0, inZone = 0;
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x) {
+                        if (mask.pixel(x, y).a <= 128) continue;
+                        ++removed;
+                        const float xc = x + 0.5f;
+                        if (xc > w.rear_wheel_x - reach && xc < w.front_wheel_x + reach) ++inZone;
+                    }
+                EXPECT_EQ(inZone, 0) << "copy " << cs << " model " << m << " piece " << piece;
+                // The bumper itself is still taken.
+                if (m != 93 && m != 131 && m != 134) EXPECT_GT(removed, 20) << "copy " << cs << " model " << m;
+                ++checked;
+            }
+        }
+    EXPECT_GT(checked, 1000);
+}
+
 TEST(BodyArt, WheelieBarReachesItsContactPoint) {
     for (int cs = 0; cs < 3; ++cs)
         for (int m = 0; m < kModelCount; ++m) {
@@ -216,19 +247,21 @@ TEST(BodyArt, ModelZeroAnchors) {
         EXPECT_FLOAT_EQ(a.side_exhaust.x, 0);
         EXPECT_FLOAT_EQ(a.side_exhaust.y, 6);
         EXPECT_FLOAT_EQ(a.roof.x, 36);
-        EXPECT_FLOAT_EQ(a.roof.y, -53);
+        // The Civic at one scale both ways: its roof, belt and bonnet stand
+        // lower than the figures first printed for it (-53, -24, -21, 38).
+        EXPECT_FLOAT_EQ(a.roof.y, -42);
         EXPECT_FLOAT_EQ(a.front_accessory.x, 128);
         EXPECT_FLOAT_EQ(a.front_accessory.y, 0);
         EXPECT_FLOAT_EQ(a.seat.x, 31);
-        EXPECT_FLOAT_EQ(a.seat.y, -24);
+        EXPECT_FLOAT_EQ(a.seat.y, -18);
         EXPECT_FLOAT_EQ(a.spare.x, 103);
-        EXPECT_FLOAT_EQ(a.spare.y, -21);
+        EXPECT_FLOAT_EQ(a.spare.y, -16);
         const HoodExhaustAnchor stock = hoodExhaustAnchor(cs, 0, 0);
-        EXPECT_EQ((std::array{stock.x, stock.y, stock.one, stock.fallback}), (std::array{151, 38, 1, 0}));
+        EXPECT_EQ((std::array{stock.x, stock.y, stock.one, stock.fallback}), (std::array{151, 43, 1, 0}));
         const HoodExhaustAnchor vertex = hoodExhaustAnchor(cs, 0, 5);
-        EXPECT_EQ((std::array{vertex.x, vertex.y, vertex.one, vertex.fallback}), (std::array{147, 37, 1, 0}));
+        EXPECT_EQ((std::array{vertex.x, vertex.y, vertex.one, vertex.fallback}), (std::array{147, 42, 1, 0}));
         const HoodExhaustAnchor del = hoodExhaustAnchor(cs, 0, 2);
-        EXPECT_EQ((std::array{del.x, del.y, del.one, del.fallback}), (std::array{151, 38, 1, 1}));
+        EXPECT_EQ((std::array{del.x, del.y, del.one, del.fallback}), (std::array{151, 43, 1, 1}));
     }
     EXPECT_EQ(bodyAnchorsTable(1).size(), 191u);
     // Out-of-range keys are clamped.
