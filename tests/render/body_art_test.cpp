@@ -228,6 +228,34 @@ TEST(BodyArt, KitMasksStayBeyondTheArches) {
     EXPECT_GT(checked, 1000);
 }
 
+// The rear tip is a short stub: its mouth just behind the bumper, its pipe
+// against the valance, for every body the anchor table is read from (the
+// main bodies: the table's copies are equal).
+TEST(BodyArt, RearExhaustTouchesTheTail) {
+    for (int cs = 0; cs < 1; ++cs)
+        for (int m = 0; m < kModelCount; ++m) {
+            if (wheelGeometry(cs, m).wheel_radius <= 0) continue;
+            const art::body::Geometry g = art::body::buildGeometry(m, cs);
+            const BodyAnchors& a = bodyAnchors(cs, m);
+            const float mouthX = a.rear_exhaust.x + 62 + 3.5f, mouthY = a.rear_exhaust.y + 58 - 0.5f;
+            EXPECT_GE(mouthX, g.xR - 3.0f) << "copy " << cs << " model " << m;
+            EXPECT_LE(mouthX, float(g.xR)) << "copy " << cs << " model " << m;
+            // Within two rows of the body's lower edge at the tail.
+            int bottom = -1;
+            for (int y = kH - 1; y >= 0 && bottom < 0; --y)
+                if (g.solid.at(g.xR + 2, y)) bottom = y;
+            EXPECT_NEAR(mouthY, bottom, 2.5f) << "copy " << cs << " model " << m;
+        }
+    // The tip art stands at most six pixels out of its mouth.
+    Image tip = blankImage(140, 71, kTransparent);
+    ASSERT_TRUE(art::drawExhaustTip(tip, 0, 0));
+    int x0 = 140, x1 = -1;
+    for (int y = 0; y < 71; ++y)
+        for (int x = 0; x < 140; ++x)
+            if (tip.pixel(x, y).a > 0) x0 = std::min(x0, x), x1 = std::max(x1, x);
+    EXPECT_LE(x1 - x0 + 1, 10);
+}
+
 TEST(BodyArt, WheelieBarReachesItsContactPoint) {
     for (int cs = 0; cs < 3; ++cs)
         for (int m = 0; m < kModelCount; ++m) {
@@ -242,8 +270,8 @@ TEST(BodyArt, WheelieBarReachesItsContactPoint) {
 TEST(BodyArt, ModelZeroAnchors) {
     for (int cs = 0; cs < 3; ++cs) {
         const BodyAnchors& a = bodyAnchors(cs, 0);
-        EXPECT_FLOAT_EQ(a.rear_exhaust.x, -31);
-        EXPECT_FLOAT_EQ(a.rear_exhaust.y, 3);
+        EXPECT_FLOAT_EQ(a.rear_exhaust.x, -35.5f);  // was (-31, 3): now the stub behind the bumper
+        EXPECT_FLOAT_EQ(a.rear_exhaust.y, 1);
         EXPECT_FLOAT_EQ(a.side_exhaust.x, 0);
         EXPECT_FLOAT_EQ(a.side_exhaust.y, 6);
         EXPECT_FLOAT_EQ(a.roof.x, 36);

@@ -435,15 +435,15 @@ TEST_F(SyntheticCar, SingleTextureIsReplacedOnlyWhenTheBuildTextChanges)
 
 TEST(ExhaustOutlets, RearStyleUsesTheRearAnchor)
 {
-    VehicleBuild b;  // model 0: rear exhaust anchor (-31, 3)
+    VehicleBuild b;  // model 0: rear exhaust anchor (-35.5, 1), the stub behind its bumper
     const ExhaustOutlets e = exhaustOutlets(b, 0, 2.0);
     EXPECT_EQ(e.style, 0);
     EXPECT_EQ(e.count, 1);
     EXPECT_FALSE(e.over_body);
-    EXPECT_DOUBLE_EQ(e.base_x, -9.0);
-    EXPECT_DOUBLE_EQ(e.base_y, 1.0);
-    EXPECT_DOUBLE_EQ(e.outlet[0].x, 34.5);
-    EXPECT_DOUBLE_EQ(e.outlet[0].y, 62.5);
+    EXPECT_DOUBLE_EQ(e.base_x, -13.5);
+    EXPECT_DOUBLE_EQ(e.base_y, -1.0);
+    EXPECT_DOUBLE_EQ(e.outlet[0].x, 30.0);
+    EXPECT_DOUBLE_EQ(e.outlet[0].y, 60.5);
     EXPECT_DOUBLE_EQ(e.outlet[0].dir_x, -1.0);
     EXPECT_DOUBLE_EQ(e.outlet[0].dir_y, 0.0);
     // Unfilled outlets keep their defaults.
@@ -469,7 +469,7 @@ TEST(ExhaustOutlets, SideFlaggedStyleUsesTheSideAnchorOverTheBody)
     for (int style = 0; style < 48; ++style) {
         const ExhaustOutlets s = exhaustOutlets(b, style, 0.0);
         EXPECT_EQ(s.over_body, exhaustSideMounted(style)) << style;
-        EXPECT_DOUBLE_EQ(s.base_x, s.over_body ? 22.0 : -9.0) << style;
+        EXPECT_DOUBLE_EQ(s.base_x, s.over_body ? 22.0 : -13.5) << style;
     }
 }
 

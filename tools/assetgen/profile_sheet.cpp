@@ -91,7 +91,7 @@ Image profileSheet(const std::vector<CarRef>& cars, int scale, int columns) {
     const int cellW = 220 * scale + 16;
     const int textScale = std::max(1, scale - 1);
     const int lineH = 12 * textScale;
-    const int cellH = 72 * scale + 4 * lineH + 16;
+    const int cellH = 72 * scale + 5 * lineH + 16;
     const int rows = std::max(1, int(cars.size() + columns - 1) / columns);
     Image sheet = blankImage(columns * cellW + 8, rows * cellH + 8, kBackground);
     for (std::size_t i = 0; i < cars.size(); ++i) {
@@ -104,8 +104,11 @@ Image profileSheet(const std::vector<CarRef>& cars, int scale, int columns) {
         std::string name = std::to_string(c.model) + (c.source ? ":" + std::to_string(c.source) : std::string()) +
                            "  " + std::string(modelName(c.model, c.source));
         if (!p) name += "  (no side profile yet)";
-        int ty = y + 72 * scale + 4;
-        uiart::text(sheet, x, ty + lineH, name, textScale, kName);
+        int ty = y + 72 * scale + 4 - lineH;
+        for (const std::string& line : wrap(name, cellW - 16, textScale)) {
+            ty += lineH;
+            uiart::text(sheet, x, ty + lineH, line, textScale, kName);
+        }
         if (p)
             for (const std::string& line : wrap(p->cue, cellW - 16, textScale)) {
                 ty += lineH;
