@@ -473,16 +473,36 @@ Geometry makeGeometry(const BodyDef& def) {
     if (g.open) {
         // Windscreen: a painted frame (pillar and header) with pale glass
         // behind it, so it reads as a screen and not a dark slab.
+        // The pillar is two pixels, the header runs back over the glass,
+        // and the curved screen shows as a band of glass behind the pillar.
         const float x0 = g.xCowl - 1, y0 = g.beltY, x1 = g.xRoofF + 2, y1 = g.roofY;
         for (int y = int(y1); y <= int(y0); ++y) {
             const float t = (y + 0.5f - y1) / (y0 - y1);
             const int fx = int(x1 + (x0 - x1) * t);
             const bool header = y <= int(y1) + 1;
-            for (int x = fx - 4; x <= fx; ++x) {
-                if (x >= fx - 2 || (header && x >= fx - 4)) g.solid.set(x, y);
-                else if (!g.solid.at(x, y) && y > int(y1) + 1) g.glass.set(x, y);
+            for (int x = fx - 7; x <= fx; ++x) {
+                if (x >= fx - 1 || (header && x >= fx - 7)) g.solid.set(x, y);
+                else if (!g.solid.at(x, y)) g.glass.set(x, y);
             }
         }
+        // The cabin over the door tops: seat backs with headrests ahead of
+        // the hood well, and the rim of the steering wheel under the screen.
+        const int belt = int(g.beltY);
+        const int seatX = int(g.xRoofR) + 6;
+        for (int k = 0; k < 2; ++k) {
+            const int sx = seatX + k * 9;
+            if (sx + 3 >= int(g.xCowl) - 9) break;
+            for (int y = belt - 5; y < belt; ++y)
+                for (int x = sx; x < sx + 3; ++x) g.cabin.set(x, y);
+            for (int x = sx; x < sx + 3; ++x) g.cabin.set(x, belt - 7), g.cabin.set(x, belt - 6);
+        }
+        const int wx = int(g.xCowl) - 9;
+        for (int y = belt - 4; y < belt; ++y) g.cabin.set(wx + (y < belt - 2 ? 1 : 0), y);
+        g.cabin.set(wx + 1, belt - 5);
+        g.cabin.set(wx + 2, belt - 5);
+        for (int y = 0; y < kCanvasH; ++y)
+            for (int x = 0; x < kCanvasW; ++x)
+                if (g.solid.at(x, y) || g.glass.at(x, y)) g.cabin.set(x, y, false);
     }
     // Mirror at the front corner of the side glass.
     if (r.shape != Shape::Pod && r.era >= Era::Seventies) {
@@ -1101,6 +1121,10 @@ void paintBody(Image& canvas, const Geometry& g) {
         return;
     }
     ensureCanvas(canvas);
+    // An open car's cabin: fabric over the door tops, under everything else.
+    for (int y = 0; y < kCanvasH; ++y)
+        for (int x = 0; x < kCanvasW; ++x)
+            if (g.cabin.at(x, y)) canvas.setPixel(x, y, g.cabin.at(x, y - 1) ? kFabric : kFabricLight);
     paintSolid(canvas, g.solid, g);
     drawGlass(canvas, g);
     drawWindowTrim(canvas, g);

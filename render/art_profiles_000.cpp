@@ -11,7 +11,7 @@ namespace {
 
 using B = ProfileBody;
 
-constexpr std::array<SideProfile, 7> kRows{{
+constexpr std::array<SideProfile, 8> kRows{{
     {1, B::Main, "1995 Mazda RX-7 (FD3S)",
      "-910,330 -935,560,60 -905,760,80 -700,800,40 -550,775,80 -100,880,150 700,1180,250 1100,1230,200 "
      "1500,1200,200 1950,890,80 2400,850,200 3100,760,250 3385,560,120 3370,330,60 3000,180 -600,200",
@@ -45,6 +45,18 @@ constexpr std::array<SideProfile, 7> kRows{{
      "tail -1010,700 -950,700 -950,860 -1010,860; black 3350,300 3600,330 3600,450 3350,420; "
      "crease -700,540 3400,560; glint 1100,1350 2900,880; bumper 540 560",
      "Squared-off notchback coupe: flat shoulder, upright C-pillar, flared arches and a tall wing on the boot."},
+    {6, B::Main, "1990 Mazda MX-5 Miata (NA)",
+     "-855,330 -870,560,60 -840,760,80 -300,800,150 300,820 1250,840 1450,860 2200,760,200 2950,600,200 "
+     "3115,450,80 3100,300,60 2800,180 -600,190",
+     "",
+     "round round", 330,
+     "screen 1460,850 1130,1235 1030,1235 1340,850; cabin -150,820 -100,890 250,905 280,820; "
+     "cabin 330,820 340,1040,40 500,1060,40 540,820; cabin 900,830 960,960 1040,965 1060,830; "
+     "popup 2300 2650; shoulder -860,700 3100,620; seam 1400,820 1380,320; seam 500,820 520,320; "
+     "handle 600,760; tail -870,600 -840,600 -840,720 -870,720; black 2900,300 3100,320 3100,400 2900,380; "
+     "mirror 1350,900; glint 1800,790; bumper 430 450",
+     "Small soft round roadster: pop-up lamps in a smooth nose, an oval mouth and a low tail with the hood "
+     "folded behind the seats."},
     {23, B::Main, "1986 BMW M3 (E30)",
      "-1003,330 -1020,620,50 -990,880,40 -250,905,40 80,930,40 600,1330,100 1450,1370,120 1980,970,60 "
      "2900,860,60 3300,835,30 3342,740,20 3300,610 3342,520,40 3330,280,40 3100,170 -700,200",

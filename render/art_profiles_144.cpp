@@ -11,7 +11,7 @@ namespace {
 
 using B = ProfileBody;
 
-constexpr std::array<SideProfile, 6> kRows{{
+constexpr std::array<SideProfile, 7> kRows{{
     {146, B::Main, "1963 Chevrolet Corvette Sting Ray split-window coupe",
      "-963,370 -980,560,40 -940,760,60 -700,820,80 -200,940,250 500,1200,300 900,1265,200 1300,1240,150 "
      "1700,900,60 2700,830,150 3300,700,150 3490,520,80 3470,360,60 3150,240 -700,240",
@@ -32,6 +32,18 @@ constexpr std::array<SideProfile, 6> kRows{{
      "seam 380,850 400,300; handle 450,780; head 2400,700 2640,600 2640,560 2400,650; "
      "tail -650,560 -620,560 -620,680 -650,680; glint 600,1180 1800,760; bumper 450 450",
      "Tiny kei roadster with a long bonnet for its size and a three-piece roof over a body-colour hoop."},
+    {178, B::Main, "1965 Shelby Cobra 427 roadster",
+     "-856,380 -870,560,80 -820,780,100 -500,860,100 0,910,250 300,860,150 500,800,80 1300,810 1500,840 "
+     "2286,905,300 2700,820,200 3050,650,250 3106,500,120 3080,340,80 2800,230 -600,240",
+     "",
+     "flared flared", 420,
+     "screen 1560,840 1480,1245 1380,1245 1450,840; cabin 300,800 320,1000,40 480,1020,40 520,800; "
+     "cabin 950,805 1000,940 1080,945 1100,805; solid 150,800 180,1150,60 260,1150,60 230,800; "
+     "black 2950,350 3106,380 3106,550 2950,520; shoulder -860,720 3100,650; seam 1350,800 1330,350; "
+     "seam 600,800 620,350; lens 2950,720 3060,690 3070,600 2950,620; tail -870,600 -840,600 -840,680 -870,680; "
+     "chrome 2950,420 3100,420; chrome -870,430 -700,430; glint 2100,880 0,895; bumper 450 460",
+     "Brutal little roadster: wheel arches bulging far above the doors, a gaping oval mouth, a short screen "
+     "and a roll bar."},
     {179, B::Main, "1962 Austin Mini Cooper",
      "-518,260 -540,480,60 -520,780,60 -300,820,40 -100,840,60 0,1250,120 1450,1346,150 1600,1260,80 "
      "1750,840,60 2300,780,100 2500,700,80 2536,450,60 2500,230,40 2200,180 -300,180",

@@ -371,12 +371,17 @@ TEST(BodyArt, VariantCopiesDifferWhereTheirCarsDo) {
     // A cabriolet is open: no glass above its doors behind the windscreen.
     const Image closed = body(52, 0);
     const Image open = body(52, 2);
-    auto glassCount = [](const Image& img) {
+    // Glass behind the windscreen's band (the screen, seen from the side,
+    // reaches back a few pixels from its pillar).
+    const int behind = int(art::body::buildGeometry(52, 2).xRoofF) - 8;
+    auto glassCount = [&](const Image& img) {
         int n = 0;
-        for (std::size_t i = 3; i < img.pixels.size(); i += 4) n += img.pixels[i] > 0 && img.pixels[i] < 255;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < behind; ++x) n += img.pixel(x, y).a > 0 && img.pixel(x, y).a < 255;
         return n;
     };
-    EXPECT_LT(glassCount(open) * 3, glassCount(closed));
+    EXPECT_EQ(glassCount(open), 0);
+    EXPECT_GT(glassCount(closed), 100);
 }
 
 TEST(BodyArt, CageAndLightsStayWithTheirBody) {
@@ -434,6 +439,20 @@ TEST(BodyArt, OpenCarWindscreensAreSeeThrough) {
             }
         EXPECT_GT(glass, 8) << m;
     }
+    // Over the door tops the cabin shows: seats and the steering wheel.
+    for (int m : {6, 17, 56, 57, 94, 165, 168, 172, 178, 185}) {
+        const Image img = body(m, 0);
+        int cabin = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Color c = img.pixel(x, y);
+                cabin += c == art::body::kFabric || c == art::body::kFabricLight;
+            }
+        if (art::body::buildGeometry(m, 0).open) EXPECT_GT(cabin, 12) << "model " << m;
+    }
+    // A Keldoravine cabriolet shows its cabin too.
+    EXPECT_TRUE(art::body::buildGeometry(146, 2).open);
+    EXPECT_TRUE(art::body::buildGeometry(146, 2).cabin.bits.count() > 12);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(SideProfiles, RowsSitInTheirFilesInModelOrder) {
         }
     }
     // The iconic cars of the review sheet all have their rows.
-    for (int m : {1, 4, 5, 23, 25, 27, 44, 52, 73, 80, 90, 93, 95, 99, 119, 131, 134, 146, 172, 179, 181, 184})
+    for (int m : {1, 4, 5, 6, 23, 25, 27, 44, 52, 73, 80, 90, 93, 95, 99, 119, 131, 134, 146, 172, 178, 179, 181, 184})
         EXPECT_NE(art::sideProfile(m, 0), nullptr) << m;
     for (int m : {85, 187}) EXPECT_NE(art::sideProfile(m, 1), nullptr) << m;
     EXPECT_GE(total, 24);
@@ -87,6 +87,10 @@ TEST(SideProfiles, EveryRowIsWellFormed) {
             // The outline spans the real car: bumper to bumper, road to roof.
             float x0 = 999, x1 = -1, top = 999;
             for (const auto& q : p.outline) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), top = std::min(top, q.y);
+            // An open car's height is its windscreen's top.
+            for (const auto& f : p.features)
+                if (f.kind == "screen")
+                    for (const auto& q : f.points) top = std::min(top, q.y);
             EXPECT_NEAR(x0, e.rear_bumper_x, 1.5f);
             EXPECT_NEAR(x1, e.front_bumper_x, 1.5f);
             EXPECT_NEAR(top, e.roof_y, 1.5f);
