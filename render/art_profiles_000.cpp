@@ -11,7 +11,7 @@ namespace {
 
 using B = ProfileBody;
 
-constexpr std::array<SideProfile, 8> kRows{{
+constexpr std::array<SideProfile, 10> kRows{{
     {1, B::Main, "1995 Mazda RX-7 (FD3S)",
      "-910,330 -935,560,60 -905,760,80 -700,800,40 -550,775,80 -100,880,150 700,1180,250 1100,1230,200 "
      "1500,1200,200 1950,890,80 2400,850,200 3100,760,250 3385,560,120 3370,330,60 3000,180 -600,200",
@@ -57,6 +57,16 @@ constexpr std::array<SideProfile, 8> kRows{{
      "mirror 1350,900; glint 1800,790; bumper 430 450",
      "Small soft round roadster: pop-up lamps in a smooth nose, an oval mouth and a low tail with the hood "
      "folded behind the seats."},
+    {11, B::Main, "1986 Toyota Corolla GT-S (AE86) liftback",
+     "-955,330 -975,620,40 -930,820,40 -700,860 -200,1050,100 500,1300,150 1250,1335,120 1800,930,60 "
+     "2800,800,60 3200,700,60 3250,600,40 3260,300,40 3000,190 -700,200",
+     "1730,950 1280,1260 750,1265 750,950 | 650,955 650,1260 450,1240 150,980",
+     "round round", 330,
+     "popup 2600 2950; black 3000,300 3262,300 3262,560 3000,560; black -975,330 -700,330 -700,600 -975,600; "
+     "trim -700,640 3000,640; shoulder -950,800 3250,720; seam 1780,930 1760,330; seam 700,940 720,330; "
+     "handle 760,880; tail -970,620 -930,620 -930,800 -970,800; amber 3150,620 3250,610 3250,650 3150,660; "
+     "glint 900,1325 2400,800; bumper 560 600",
+     "Boxy little liftback: pop-up lamps in a wedge nose, big black bumpers and a roof sloping into the hatch."},
     {23, B::Main, "1986 BMW M3 (E30)",
      "-1003,330 -1020,620,50 -990,880,40 -250,905,40 80,930,40 600,1330,100 1450,1370,120 1980,970,60 "
      "2900,860,60 3300,835,30 3342,740,20 3300,610 3342,520,40 3330,280,40 3100,170 -700,200",
@@ -92,6 +102,16 @@ constexpr std::array<SideProfile, 8> kRows{{
      "handle 1100,880; head 3580,800 3660,790 3660,700 3580,710; tail -1085,650 -1040,650 -1040,820 -1085,820; "
      "glint 1200,1300 3000,870; bumper 480 520",
      "Long-hood fastback: roof sloping to a lipped ducktail, scooped bonnet and scoops ahead of the rear wheels."},
+    {29, B::Main, "1988 Volkswagen Golf GTI 16V (Mk2)",
+     "-730,330 -745,620,40 -730,900,40 -680,1200,80 -500,1380,100 1250,1405,150 1800,940,60 2900,860,80 "
+     "3230,830,40 3255,560,30 3245,300,40 3000,190 -500,200",
+     "1730,960 1270,1320 650,1330 650,960 | 550,960 550,1320 250,1320 350,960",
+     "round round", 330,
+     "black 3000,320 3255,320 3255,560 3000,560; black -745,340 -500,340 -500,600 -745,600; "
+     "trim -500,520 3000,520; lens 3200,820 3255,810 3255,700 3200,700; "
+     "tail -735,900 -700,900 -700,1050 -735,1050; shoulder -730,880 3250,840; seam 1780,940 1760,330; "
+     "seam 600,950 610,330; handle 700,900; glint 700,1395 2400,860; bumper 560 600",
+     "Upright two-box hatch with the broad Volkswagen C-pillar, black bumpers and round lamps in the grille."},
     {44, B::Main, "1969 Dodge Charger R/T",
      "-1346,380 -1360,620,50 -1330,870,40 -700,900,40 -200,920,60 200,1080,300 800,1300,300 1500,1346,200 "
      "2050,980,60 3700,880,60 3937,860,40 3930,420,40 3700,250 -1000,250",
