@@ -17,7 +17,9 @@
 #include "screens/showroom_list.h"
 #include "sim/effects.h"
 #include "sim/free_drive.h"
+#include "storage/build_file.h"
 #include "storage/garage_inventory.h"
+#include "storage/instance_lock.h"
 #include "storage/saved_configurations.h"
 #include "storage/settings.h"
 #include "storage/storage_root.h"
@@ -275,6 +277,8 @@ public:
     void selectShowroomCar();
     VehicleBuild previewBuildOf(int catalogueIndex);
     void openSavedConfigurations();
+    // Reads the files of the page of configurations shown, once each.
+    void readSavedConfigurationPage();
     void saveConfiguration(bool update);
     void loadConfiguration();
     // Start-up steps 3 to 5: profile, garage inventory, car files, drivetrain.
@@ -492,6 +496,11 @@ public:
 
 private:
     void openGarageFirstPage();
+    // Start-up: the active car's build from its car file, or from a whole
+    // profile.ini when the car file is missing or damaged; profile.ini
+    // rewritten only when it says something else. What the player should
+    // know goes to notices.
+    void settleActiveCar(const ProfileRead& profile, int catalogueIndex, std::vector<std::string>& notices);
 
     void releaseResources();
     void drawScreen();
@@ -532,6 +541,7 @@ private:
     VehicleBuild activeBuild_;
     std::string tooltip_;
 
+    InstanceLock instanceLock_;  // the data folder, for as long as the game runs
     std::unique_ptr<Window> window_;
     Input headlessInput_;  // fed by the caller when there is no window
     std::unique_ptr<Renderer> renderer_;

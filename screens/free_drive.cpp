@@ -216,6 +216,13 @@ void App::freeDriveScene()
         }
     }
 
+    // A save that failed on the road (T, K) says so under the title band.
+    if (statusLine_.tone() == StatusTone::Failure) {
+        const float size = fittedTextSize(statusLine_.text(), 15, 10, 1200, 10);
+        r.fillRect(Rect{29, 92, uiTextWidth(statusLine_.text(), size) + 16, size + 12}, Color{10, 15, 23, 230});
+        font_.draw(r, statusLine_.text(), Vec2{37, 98}, size, 0, kOrange);
+    }
+
     // 24. Pause layer.
     if (freeDrivePaused_ && !settingsOverlayOpen_) {
         r.fillRect(Rect{0, 86, 1280, 480}, Color{10, 15, 23, 153});
