@@ -35,6 +35,13 @@ constexpr int kStockV8Row = 70;        // 2001 Chevrolet Corvette Z06
 
 double laneY(double lanePosition) { return lanePosition * 96.0 + 269.0; }
 
+// A factory car's power model peaks, without boost, at the power its
+// catalogue row rates it for.
+bool sameAsCatalogue(const DrivetrainSpec& spec, const VehicleRecord& row)
+{
+    return spec.catalogue_hp == row.hp && std::abs(spec.peak_hp_na - row.hp) < 0.005 * row.hp;
+}
+
 } // namespace
 
 void App::smokeStockModel(int row)
@@ -228,7 +235,7 @@ void App::smokeLooksRows(long long frame)
     case 433: {
         smokeStockModel(kStockHatchbackRow);
         const VehicleRecord& row = vehicleRecord(kStockHatchbackRow);
-        smokeCheck(catalogueIndexOf(activeBuild_) == kStockHatchbackRow && drivetrain_.catalogue_hp == row.hp &&
+        smokeCheck(catalogueIndexOf(activeBuild_) == kStockHatchbackRow && sameAsCatalogue(drivetrain_, row) &&
                        drivetrain_.drive_layout == 0 && row.drive == 0 &&
                        activeBuild_.partIn(PartSlot::Engine) == row.stock_engine_id,
                    "stock hatchback source power and factory traction reach the garage model");
@@ -240,7 +247,7 @@ void App::smokeLooksRows(long long frame)
         smokeStockModel(kStockAwdRow);
         const VehicleRecord& row = vehicleRecord(kStockAwdRow);
         smokeCheck(catalogueIndexOf(activeBuild_) == kStockAwdRow && drivetrain_.drive_layout == 2 &&
-                       drivetrain_.catalogue_hp == row.hp && drivetrain_.catalogue_hp != smokeStockSpec_.catalogue_hp &&
+                       sameAsCatalogue(drivetrain_, row) && drivetrain_.catalogue_hp != smokeStockSpec_.catalogue_hp &&
                        drivetrain_.mass_kg != smokeStockSpec_.mass_kg,
                    "stock AWD model changes power, mass and drivetrain in the garage");
         break;
@@ -249,7 +256,7 @@ void App::smokeLooksRows(long long frame)
     case 441: {
         smokeStockModel(kStockMicrocarRow);
         const VehicleRecord& row = vehicleRecord(kStockMicrocarRow);
-        smokeCheck(catalogueIndexOf(activeBuild_) == kStockMicrocarRow && drivetrain_.catalogue_hp == row.hp &&
+        smokeCheck(catalogueIndexOf(activeBuild_) == kStockMicrocarRow && sameAsCatalogue(drivetrain_, row) &&
                        row.displacement_l < 1.0 && drivetrain_.mass_kg < 600 && drivetrain_.peak_hp_na < 60,
                    "source microcar keeps its light chassis and small engine in the garage");
         break;
@@ -260,7 +267,7 @@ void App::smokeLooksRows(long long frame)
         const VehicleRecord& row = vehicleRecord(kStockV8Row);
         smokeCheck(catalogueIndexOf(activeBuild_) == kStockV8Row &&
                        activeBuild_.partIn(PartSlot::Engine) == row.origin_engine_id &&
-                       drivetrain_.redline_rpm == row.redline_rpm && drivetrain_.catalogue_hp == row.hp,
+                       drivetrain_.redline_rpm == row.redline_rpm && sameAsCatalogue(drivetrain_, row),
                    "stock V8 model uses its own source engine and rev limit");
         break;
     }

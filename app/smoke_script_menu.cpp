@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <set>
 
 namespace korvane {
 
@@ -29,6 +31,29 @@ constexpr int kKeldoravineVariant = 69026;  // a KELDORAVINE copy of a main exha
 
 // The rear-exhaust board's rows: content source, model, exhaust style.
 constexpr int kOcclusionRows[4][3] = {{0, 0, 0}, {1, 0, 7}, {0, 6, 33}, {1, 20, 35}};
+
+// The window outside the centred 16:9 layout shows the backdrop carried on,
+// not the empty clear colour: each band holds a picture's many colours.
+bool backdropFillsWindow(const Image& shot)
+{
+    if (!shot.valid()) return false;
+    const int w = shot.width, h = shot.height;
+    const bool tall = w * 9 < h * 16;
+    const int band = tall ? (h - w * 9 / 16) / 2 : (w - h * 16 / 9) / 2;
+    if (band < 4) return false;
+    auto colours = [&shot](int x0, int y0, int x1, int y1) {
+        std::set<std::uint32_t> seen;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Color c = shot.pixel(x, y);
+                seen.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+            }
+        return seen.size();
+    };
+    constexpr std::size_t kPicture = 8;
+    return tall ? colours(0, 0, w, band) >= kPicture && colours(0, h - band, w, h) >= kPicture
+                : colours(0, 0, band, h) >= kPicture && colours(w - band, 0, w, h) >= kPicture;
+}
 
 DriveInput throttleOnly(bool automatic)
 {
@@ -353,7 +378,9 @@ void App::smokeMenuRows(long long frame)
     case 805: {
         smokeCapture("fond-menu-4x3.png");
         const double aspect = window_ ? double(window_->width()) / std::max(1, window_->height()) : 16.0 / 9.0;
-        smokeCheck(screen_ == Screen::Garage && std::abs(aspect - 16.0 / 9.0) > 0.03, "menu backdrop renders in a tall window");
+        smokeCheck(screen_ == Screen::Garage && std::abs(aspect - 16.0 / 9.0) > 0.03 && window_ &&
+                       backdropFillsWindow(window_->screenshot()),
+                   "menu backdrop renders in a tall window");
         smokePressKey(Key::F9);  // the suspension screen, from the garage
         break;
     }
@@ -363,7 +390,8 @@ void App::smokeMenuRows(long long frame)
     case 816: {
         smokeCapture("fond-menu-large.png");
         const double aspect = window_ ? double(window_->width()) / std::max(1, window_->height()) : 16.0 / 9.0;
-        smokeCheck(screen_ == Screen::Suspension && aspect > 1.9, "suspension backdrop renders in a wide window");
+        smokeCheck(screen_ == Screen::Suspension && aspect > 1.9 && window_ && backdropFillsWindow(window_->screenshot()),
+                   "suspension backdrop renders in a wide window");
         break;
     }
     case 817:
