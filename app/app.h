@@ -460,8 +460,9 @@ public:
     // A key the script presses: down and up again within the next frame,
     // read by that frame's controls as a player's press.
     void smokePressKey(Key key);
-    // Every capture the script took is on disk with its state; the names of
-    // those that are not (empty when all are, or without a capture folder).
+    // Every capture the script took is on disk with its state; how many are
+    // not and the first of them (empty when all are, or without a capture
+    // folder).
     std::string smokeMissingCaptures() const;
     // The fifty-line state written beside every capture, as it is now.
     StateDump stateDump();

@@ -76,13 +76,16 @@ void App::smokeCapture(const std::string& name)
 std::string App::smokeMissingCaptures() const
 {
     if (options_.captureDir.empty()) return {};
-    std::string missing;
+    std::vector<std::string> missing;
     for (const std::string& name : smokeCaptures_) {
         const fs::path picture = fs::path(options_.captureDir) / name;
-        if (!isWholePng(picture) || !isWholeState(fs::path(picture.string() + ".state")))
-            missing += (missing.empty() ? "" : ", ") + name;
+        if (!isWholePng(picture) || !isWholeState(fs::path(picture.string() + ".state"))) missing.push_back(name);
     }
-    return missing;
+    if (missing.empty()) return {};
+    // The first few names are enough to start looking.
+    std::string text = std::to_string(missing.size()) + " of " + std::to_string(smokeCaptures_.size()) + ":";
+    for (std::size_t i = 0; i < missing.size() && i < 3; ++i) text += (i ? ", " : " ") + missing[i];
+    return missing.size() > 3 ? text + ", ..." : text;
 }
 
 void App::smokeCheck(bool ok, const std::string& name)
