@@ -3,6 +3,7 @@
 // its facts, and the buttons that add, use or remove a car.
 #include "app/app.h"
 
+#include "render/art_traffic.h"
 #include "render/ui_tables.h"
 #include "screens/showroom_list.h"
 #include "screens/text_entry.h"
@@ -97,7 +98,8 @@ const App::ShowroomPreview& App::showroomPreview(int index)
     }
     if (const auto it = showroomPreviews_.find(index); it != showroomPreviews_.end()) return it->second;
     ShowroomPreview preview;
-    preview.build = previewBuildOf(index);
+    // Shown in the model's factory colour until the player paints it.
+    preview.build = inFactoryColour(previewBuildOf(index));
     preview.spec = deriveDrivetrain(preview.build);
     return showroomPreviews_.emplace(index, std::move(preview)).first->second;
 }
