@@ -461,6 +461,13 @@ public:
     // One script step: the exhaust part on the model at speed on nitrous,
     // one effects update, and whether every flame starts on its outlet.
     void smokeExhaustCheck(int exhaustPart, int model);
+    // A key the script presses: down and up again within the next frame,
+    // read by that frame's controls as a player's press.
+    void smokePressKey(Key key);
+    // Every capture the script took is on disk with its state; how many are
+    // not and the first of them (empty when all are, or without a capture
+    // folder).
+    std::string smokeMissingCaptures() const;
     // The fifty-line state written beside every capture, as it is now.
     StateDump stateDump();
     // Waits until every queued screenshot is written.
@@ -730,7 +737,23 @@ private:
     // Whether the group's channel lists, searched as the open list is,
     // together hold every id of ids.
     bool smokeGroupHolds(int group, const std::vector<int>& ids) const;
+    // A screenshot and its state under name, remembered for the audit at
+    // the end of the run.
+    void smokeCapture(const std::string& name);
+    std::vector<std::string> smokeCaptures_;
+    // The keys pressed for the next frame; fed at its start.
+    std::vector<Key> smokeKeys_;
+    bool smokeKeysFed_ = false;  // keys went into this frame's input
+    void feedSmokeKeys();
+    // Whether the file's text holds a line for every key of keys.
+    bool smokeFileHasKeys(const std::string& path, const std::vector<std::string>& keys) const;
+    // The profile read back equals the active build, every key written.
+    bool smokeProfileRoundTrips() const;
+    // Every flame of both kinds leaves from the mouth of the exhaust tip as
+    // the road draws it, one of each kind per outlet.
+    bool smokeFlamesLeaveTheTip(const EffectAnchors& anchors) const;
     // What some rows compare with later.
+    double smokeDistanceAfterSettings_ = 0;
     DrivetrainSpec smokeStockSpec_;
     SettingsRecord smokeSettingsBeforeVolumes_;
     VehicleBuild smokeActiveBeforeShowroom_;
