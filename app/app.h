@@ -14,8 +14,10 @@
 #include "screens/car_fit.h"
 #include "screens/customization_lists.h"
 #include "screens/palette.h"
+#include "screens/road_view.h"
 #include "screens/showroom_list.h"
 #include "sim/effects.h"
+#include "sim/effects_visual.h"
 #include "sim/free_drive.h"
 #include "storage/build_file.h"
 #include "storage/garage_inventory.h"
@@ -289,9 +291,11 @@ public:
     // Draws a car with its body canvas's top-left at (x, y); see app_draw_car.cpp.
     // model wraps into 0..190; build null draws the bare body (traffic);
     // driveState null draws the car level and still.
+    // motion (free drive) adds the drawing-only body posture and wheel blur.
     void drawCar(int model, int rim, float x, float y, float scale, double wheelAngle, bool shadow, int tyreStyle,
                  double heightOffset, int exhaustStyle, double driveWheelAngle, const VehicleBuild* build,
-                 const DriveState* driveState, bool sharedCache, bool drawExhaust);
+                 const DriveState* driveState, bool sharedCache, bool drawExhaust,
+                 const CarMotionLook* motion = nullptr);
     RenderCache& renderCache() { return renderCache_; }
 
     // ---- UI toolkit, main menu, free drive, session summary ----------------
@@ -336,6 +340,21 @@ public:
     void openSettingsLayer();
     EffectAnchors effectAnchors() const;
     void drawParticles(bool frontLayer);
+    // After the frame's simulation steps: the effects list, the drawing-only
+    // effects and the body motion, from one set of anchors.
+    void freeDriveEffectsStep(const DriveInput& input, double dt);
+    // The free-drive backdrop: sky, scenery and the road (road_scene.cpp).
+    void drawRoadScene();
+    // The road view the scene is drawn through.
+    const RoadView& roadView() const { return classicFreeDriveLook_ ? kClassicRoadView : kRoadView; }
+    // The drawing-only posture of the player's car this frame.
+    CarMotionLook playerMotionLook() const;
+    // Pieces of the free-drive scene (screens/road_scene.cpp); the world
+    // ones draw in world units through the road view's transform.
+    void drawClassicRoad();
+    void drawSkidMarks();
+    void drawSpeedLines();
+    void drawEffectLayer(bool frontLayer);
     // last-session.txt in the data folder; silent on failure.
     void writeLastSession();
     std::string lastSessionText() const;
@@ -475,6 +494,22 @@ public:
 
     FreeDriveWorld& freeDrive() { return freeDrive_; }
     const EffectsState& effects() const { return effects_; }
+    const VisualEffects& visualEffects() const { return visualEffects_; }
+    const BodyMotion& bodyMotion() const { return bodyMotion_; }
+    // The whole free drive at one moment, to come back to it (benchmarks
+    // draw the same busy moment frame after frame).
+    struct FreeDriveSnapshot {
+        FreeDriveWorld world;
+        EffectsState effects;
+        VisualEffects visual;
+        BodyMotion motion;
+    };
+    FreeDriveSnapshot freeDriveSnapshot() const { return {freeDrive_, effects_, visualEffects_, bodyMotion_}; }
+    void restoreFreeDrive(const FreeDriveSnapshot& snapshot);
+    // Draws free drive as it was first built (flat road, lanes 96 apart at
+    // 1:1, plain particles, no drawing-only effects): the reference the
+    // frame benchmark measures the current look against.
+    void setClassicFreeDriveLook(bool classic) { classicFreeDriveLook_ = classic; }
     bool freeDrivePaused() const { return freeDrivePaused_; }
     double simulationAccumulator() const { return simulationAccumulator_; }
     const DriveInput& driveInput() const { return driveInput_; }
@@ -580,6 +615,9 @@ private:
     // ---- Free drive and the frame's backdrop ----
     FreeDriveWorld freeDrive_;
     EffectsState effects_;
+    VisualEffects visualEffects_;
+    BodyMotion bodyMotion_;
+    bool classicFreeDriveLook_ = false;
     DriveInput driveInput_;
     bool freeDrivePaused_ = false;
     double simulationAccumulator_ = 0;  // seconds not yet simulated

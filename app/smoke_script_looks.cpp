@@ -11,6 +11,7 @@
 #include "storage/build_file.h"
 #include "vehicle/part_catalogue.h"
 #include "vehicle/vehicle_catalogue.h"
+#include "vehicle/wheel_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,6 @@ constexpr int kStockHatchbackRow = 0;  // 1992 Honda Civic
 constexpr int kStockAwdRow = 2;        // 2004 Subaru Impreza WRX STi
 constexpr int kStockMicrocarRow = 134; // 1969 Subaru R-2
 constexpr int kStockV8Row = 70;        // 2001 Chevrolet Corvette Z06
-
-double laneY(double lanePosition) { return lanePosition * 96.0 + 269.0; }
 
 // A factory car's power model peaks, without boost, at the power its
 // catalogue row rates it for.
@@ -165,11 +164,13 @@ void App::smokeLooksRows(long long frame)
         // where the drawing places them.
         const ExhaustOutlets outlets = exhaustOutlets(activeBuild_, drivetrain_.exhaust_index, drivetrain_.body_drop_px);
         const EffectAnchors anchors = effectAnchors();
+        const double bodyTop = carWorldY(roadView(), freeDrive_.lane_position,
+                                         wheelGeometry(activeBuild_.content_source, activeBuild_.car));
         bool placed = outlets.count > 0 && anchors.outlet_count == outlets.count;
         for (int i = 0; placed && i < outlets.count; ++i) {
             const ExhaustOutlet& o = outlets.outlet[std::size_t(i)];
             placed = std::abs(anchors.outlets[std::size_t(i)].x - (o.x * 1.25 + 360)) < 1e-9 &&
-                     std::abs(anchors.outlets[std::size_t(i)].y - (o.y * 1.25 + laneY(freeDrive_.lane_position))) < 1e-9;
+                     std::abs(anchors.outlets[std::size_t(i)].y - (o.y * 1.25 + bodyTop)) < 1e-9;
         }
         // Second gear on nitrous: the gear-change pop and the nitrous flame.
         freeDrive_.state.gear = 2;

@@ -117,12 +117,7 @@ void App::smokeRoadRows(long long frame)
     }
 }
 
-void App::smokeEffectsUpdate(const DriveInput& input, double dt)
-{
-    const bool exhaustFitted = partById(activeBuild_.partIn(PartSlot::Exhaust)) != nullptr;
-    updateEffects(effects_, freeDrive_.state, freeDrive_.spec, input, effectAnchors(),
-                  freeDrive_.collision_cooldown_s, dt, exhaustFitted);
-}
+void App::smokeEffectsUpdate(const DriveInput& input, double dt) { freeDriveEffectsStep(input, dt); }
 
 void App::smokeExhaustCheck(int exhaustPart, int model)
 {
