@@ -42,7 +42,6 @@ constexpr float kPreviewCentreX = 475;
 constexpr float kPreviewBottom = 463;
 constexpr float kPreviewMaxScale = 4.4f;
 
-bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
 
 CosmeticIconGroup iconGroupOfSlot(int slot)
 {
@@ -197,7 +196,7 @@ void App::customizationBody()
     if (highlighted) fillRect(Rect{46, 79, uiTextWidth(c.search, 15) + 6, 20}, kAccent);
     uiText(c.search.empty() ? "Rechercher une pièce... (Ctrl+F)" : c.search, 49, 82, 15,
            highlighted ? kDarkInk : kSecondaryText);
-    if (sceneInputEnabled_ && input().mousePressed() && inside(field, layoutMouse_)) {
+    if (takePress(field)) {
         if (!c.picker_open) reopenCustomizationList();
         if (c.picker_open) {
             c.search_focus = true;
@@ -245,8 +244,7 @@ void App::customizationBody()
             drawIconFitted(groupIconSprite(i), Rect{x + 62, 548, 68, 65}, kWhite);
             float size = 14;
             uiText(fittedText(std::string(partGroupTitle(i, false)), size, 9, 172), x + 10, 625, size, kWhite);
-            if (sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_))
-                openCustomizationGroup(i, -1);
+            if (takePress(card)) openCustomizationGroup(i, -1);
         }
         if (button(Rect{1070, 668, 175, 36}, "< RETOUR", false)) {
             saveActiveCar();
@@ -550,7 +548,7 @@ void App::drawPickerCard(int id, float x)
         renderer_->fillCircle(Vec2{x + 180, 550}, 4, kOrange);
 
     // A click selects; a second click on the same card soon after equips.
-    if (!(sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_))) return;
+    if (!takePress(card)) return;
     const double now = monotonicSeconds();
     const bool second = id == c.last_clicked_id && now - c.last_click_time <= kDoubleClickSeconds;
     c.selection = id;
