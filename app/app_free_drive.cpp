@@ -28,7 +28,7 @@ void App::startFreeDrive()
 {
     if (!options_.smokeTest && !activeCarOwned()) {
         openShowroom(false);
-        statusLine_.set("Votre garage est vide. Choisissez une voiture dans le showroom.");
+        statusLine_.fail("Votre garage est vide. Choisissez une voiture dans le showroom.");
         return;
     }
     stopGarageEngine();
@@ -60,6 +60,7 @@ void App::openShowroom(bool catalogueView)
     showroom_.garage_view = !(catalogueView || options_.smokeTest);
     showroom_.pending_removal = -1;
     stopGarageEngine();
+    closeGaragePopups();  // B leaves the garage with a pop-up open
     customization_.picker_open = false;
     customization_.parts_inventory_open = false;
     showroom_.search_focus = false;
@@ -82,6 +83,7 @@ void App::openCustomization()
     }
     CustomizationState& c = customization_;
     c.opened_from_garage = false;
+    c.workshop_from_garage = false;
     c.garage_group = -1;
     c.garage_slot = -1;
     c.tyre_smoke = false;
@@ -98,6 +100,33 @@ void App::openCustomization()
     c.replace_on_type = false;
     statusLine_.clear();
     screen_ = Screen::Customization;
+}
+
+void App::closeGaragePopups()
+{
+    popups_.power_bench = false;
+    popups_.sound = false;
+    popups_.sound_closing_time = 0.0;
+}
+
+void App::openWorkshop()
+{
+    openCustomization();
+    if (screen_ == Screen::Customization) customization_.workshop_from_garage = true;
+}
+
+void App::leaveWorkshop()
+{
+    saveActiveCar();
+    if (customization_.workshop_from_garage) {
+        customization_.workshop_from_garage = false;
+        customization_.picker_open = false;
+        customization_.search_focus = false;
+        statusLine_.clear();
+        screen_ = Screen::Garage;
+    } else {
+        screen_ = Screen::Menu;
+    }
 }
 
 void App::garageBack()

@@ -86,7 +86,7 @@ bool App::saveActiveCar()
     const StorageRoot root = storageRoot();
     std::string error;
     if (!saveCarFile(root.vehiclesFolder(), activeBuild_, error) || !writeBuild(root.profilePath(), activeBuild_, error)) {
-        statusLine_.set("Enregistrement du garage impossible : " + error);
+        statusLine_.fail("Enregistrement du garage impossible : " + error);
         return false;
     }
     return true;
@@ -95,7 +95,7 @@ bool App::saveActiveCar()
 void App::addCarToGarage(int catalogueIndex)
 {
     if (inventory_.owns(catalogueIndex)) {
-        statusLine_.set("Cette voiture est déjà dans votre garage.");
+        statusLine_.fail("Cette voiture est déjà dans votre garage.");
         return;
     }
     if (!saveActiveCar()) return;
@@ -103,26 +103,26 @@ void App::addCarToGarage(int catalogueIndex)
     std::string error;
     VehicleBuild build;
     if (!loadCarFile(root.vehiclesFolder(), catalogueIndex, build, error)) {
-        statusLine_.set(error);
+        statusLine_.fail(error);
         return;
     }
     GarageInventory next = inventory_;
     if (!addToInventory(next, catalogueIndex, error)) {
-        statusLine_.set(error);
+        statusLine_.fail(error);
         return;
     }
     if (!saveCarFile(root.vehiclesFolder(), build, error) || !writeInventory(root.inventoryPath(), next, error)) {
-        statusLine_.set(error);
+        statusLine_.fail(error);
         return;
     }
     inventory_ = std::move(next);
-    statusLine_.set("VOITURE AJOUTÉE AU GARAGE (" + std::to_string(inventory_.cars.size()) + " / 8)");
+    statusLine_.succeed("VOITURE AJOUTÉE AU GARAGE (" + std::to_string(inventory_.cars.size()) + " / 8)");
 }
 
 bool App::activateCar(VehicleBuild build)
 {
     if (!options_.smokeTest && !inventory_.owns(catalogueIndexOf(build))) {
-        statusLine_.set("Ajoutez cette voiture depuis le showroom avant de la charger.");
+        statusLine_.fail("Ajoutez cette voiture depuis le showroom avant de la charger.");
         return false;
     }
     if (!saveActiveCar()) return false;
@@ -130,12 +130,15 @@ bool App::activateCar(VehicleBuild build)
     const StorageRoot root = storageRoot();
     std::string error;
     if (!saveCarFile(root.vehiclesFolder(), build, error) || !writeBuild(root.profilePath(), build, error)) {
-        statusLine_.set("Chargement impossible : " + error);
+        statusLine_.fail("Chargement impossible : " + error);
         return false;
     }
     stopGarageEngine();
     activeBuild_ = std::move(build);
     drivetrain_ = deriveDrivetrain(activeBuild_);
+    // What was said of the last car is not said of this one ("Pièce sans
+    // variante pour cette voiture."); callers add their own message after.
+    statusLine_.clear();
     customization_.parts_inventory_open = false;
     customization_.picker_open = false;
     customization_.search.clear();
@@ -150,7 +153,7 @@ bool App::loadOwnedCar(int catalogueIndex)
     VehicleBuild build;
     std::string error;
     if (!loadCarFile(storageRoot().vehiclesFolder(), catalogueIndex, build, error)) {
-        statusLine_.set(error);
+        statusLine_.fail(error);
         return false;
     }
     return activateCar(std::move(build));
@@ -170,13 +173,13 @@ void App::removeCarFromGarage(int catalogueIndex)
     if (catalogueIndex == catalogueIndexOf(activeBuild_) && !next.cars.empty()) {
         VehicleBuild first;
         if (!loadCarFile(root.vehiclesFolder(), next.cars.front(), first, error)) {
-            statusLine_.set(error);
+            statusLine_.fail(error);
             return;
         }
         replacement = std::move(first);
     }
     if (!writeInventory(root.inventoryPath(), next, error)) {
-        statusLine_.set(error);
+        statusLine_.fail(error);
         return;
     }
     const GarageInventory previous = inventory_;
@@ -187,7 +190,7 @@ void App::removeCarFromGarage(int catalogueIndex)
         // when the file could not follow.
         std::string restoreError;
         if (!writeInventory(root.inventoryPath(), previous, restoreError))
-            statusLine_.set(statusLine_.text() + " | Restauration de l'inventaire impossible : " + restoreError);
+            statusLine_.fail(statusLine_.text() + " | Restauration de l'inventaire impossible : " + restoreError);
         inventory_ = previous;
         return;
     }
@@ -196,9 +199,10 @@ void App::removeCarFromGarage(int catalogueIndex)
     showroom_.garage_view = true;
     showroom_.category_filter = -1;
     showroom_.search.clear();
-    showroom_.page = 0;
     showroom_.selected = activeCarOwned() ? catalogueIndexOf(activeBuild_) : -1;
-    statusLine_.set("VOITURE RETIRÉE — place libérée, préparation archivée.");
+    // The page that shows the car now selected, not the first page under it.
+    showroom_.page = std::max(0, showroomPositionOf(showroomList(), showroom_.selected)) / kShowroomCardsPerPage;
+    statusLine_.succeed("VOITURE RETIRÉE — place libérée, préparation archivée.");
 }
 
 void App::selectShowroomCar()
@@ -215,7 +219,7 @@ void App::selectShowroomCar()
     } else {
         openGarageFirstPage();
     }
-    statusLine_.set("VOITURE CHARGÉE : " + std::string(vehicleRecord(catalogueIndexOf(activeBuild_)).name));
+    statusLine_.succeed("VOITURE CHARGÉE : " + std::string(vehicleRecord(catalogueIndexOf(activeBuild_)).name));
 }
 
 VehicleBuild App::previewBuildOf(int catalogueIndex)
@@ -230,12 +234,12 @@ VehicleBuild App::previewBuildOf(int catalogueIndex)
         if (loadCarFile(storageRoot().vehiclesFolder(), catalogueIndex, loaded, error)) {
             build = std::move(loaded);
         } else {
-            statusLine_.set(error);
+            statusLine_.fail(error);
         }
     } else if (inventory_.owns(catalogueIndex)) {
         // An owned car always has its file; one that went missing is shown
         // as it left the factory, and the player is told.
-        statusLine_.set("Sauvegarde de cette voiture introuvable : préparation d'usine affichée.");
+        statusLine_.fail("Sauvegarde de cette voiture introuvable : préparation d'usine affichée.");
     }
     return build;
 }
@@ -270,7 +274,7 @@ void App::saveConfiguration(bool update)
     saved.saved_name = s.name.empty() ? std::string(kDefaultConfigurationName) : s.name;
     std::string error;
     if (!writeSavedConfiguration(cars, number, saved, error)) {
-        statusLine_.set("Enregistrement impossible : " + error);
+        statusLine_.fail("Enregistrement impossible : " + error);
         return;
     }
     activeBuild_.saved_name = saved.saved_name;
@@ -283,7 +287,7 @@ void App::saveConfiguration(bool update)
     const auto it = std::find_if(s.list.begin(), s.list.end(),
                                  [number](const SavedConfiguration& c) { return c.number == number; });
     s.page = it == s.list.end() ? 0 : static_cast<int>(it - s.list.begin()) / kSavedConfigurationsPerPage;
-    statusLine_.set(update ? "CONFIGURATION MISE À JOUR" : "VOITURE ENREGISTRÉE");
+    statusLine_.succeed(update ? "CONFIGURATION MISE À JOUR" : "VOITURE ENREGISTRÉE");
 }
 
 void App::loadConfiguration()
@@ -305,7 +309,7 @@ void App::loadConfiguration()
     } else {
         openGarageFirstPage();
     }
-    statusLine_.set("VOITURE CHARGÉE : " + activeBuild_.saved_name);
+    statusLine_.succeed("VOITURE CHARGÉE : " + activeBuild_.saved_name);
 }
 
 } // namespace korvane

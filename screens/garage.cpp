@@ -4,6 +4,7 @@
 #include "app/app.h"
 
 #include "render/cosmetic_catalogue.h"
+#include "screens/customization_lists.h"
 #include "screens/garage_menu.h"
 #include "storage/build_file.h"
 #include "vehicle/vehicle_catalogue.h"
@@ -68,6 +69,10 @@ void App::garageUpdate()
             openSuspension();
             return;
         }
+        if (in.plainPressed(Key::P)) {
+            openWorkshop();
+            return;
+        }
         if (in.keyPressed(Key::F8)) toggleRollCage();
         if (in.plainPressed(Key::G)) {
             if (garageEngine_.running) stopGarageEngine(true);
@@ -98,7 +103,7 @@ void App::garageActivate()
     const GarageMenuItem& item = items[std::size_t(g.selection)];
     const bool showroomItem = item.kind == GarageAction::ShowroomCatalogue || item.kind == GarageAction::ShowroomGarage;
     if (!options_.smokeTest && !activeCarOwned() && !showroomItem) {
-        statusLine_.set("Choisissez une voiture dans le showroom pour la personnaliser.");
+        statusLine_.fail("Choisissez une voiture dans le showroom pour la personnaliser.");
         return;
     }
     statusLine_.clear();
@@ -122,11 +127,12 @@ void App::garageActivate()
     case GarageAction::SoundPopup: popups_.sound = true; break;
     case GarageAction::PowerBench: popups_.power_bench = true; break;
     case GarageAction::RollCage:
-        if (const std::string_view message = toggleRollCage(); statusLine_.empty()) statusLine_.set(std::string(message));
+        if (const std::string_view message = toggleRollCage(); statusLine_.empty()) statusLine_.succeed(std::string(message));
         break;
+    case GarageAction::Workshop: openWorkshop(); break;
     case GarageAction::Headlights:
         if (const std::string_view message = toggleHeadlights(); statusLine_.empty())
-            statusLine_.set(std::string(message));
+            statusLine_.succeed(std::string(message));
         break;
     }
 }
@@ -204,18 +210,17 @@ void App::garageScene()
     }
 
     // 6, 7. Keys, and the engine.
-    uiText("ENTRÉE : SÉLECTIONNER     ÉCHAP : RETOUR     H : MASQUER L'INTERFACE", 42, 677, 14, kSecondaryText);
+    uiText(carShown ? "ENTRÉE : SÉLECTIONNER     ÉCHAP : RETOUR     H : MASQUER     P : ATELIER"
+                    : "ENTRÉE : SÉLECTIONNER     ÉCHAP : RETOUR     H : MASQUER L'INTERFACE",
+           42, 677, 14, kSecondaryText);
     if (carShown) {
-        if (garageEngine_.running) {
-            std::snprintf(text, sizeof text, "G : COUPER | Z : GAZ | %i RPM", int(garageEngine_.rpm));
-            uiText(text, 858, 677, 13, kAccent);
-        } else {
-            uiText("G : DÉMARRER | Z : GAZ", 858, 677, 13, kSecondaryText);
-        }
+        // The garage shows no limiter flag.
+        const std::string engine = garageEngineLine(garageEngine_.running, garageEngine_.rpm, false, true, true);
+        uiText(engine, 858, 677, 13, garageEngine_.running ? kAccent : kSecondaryText);
     }
 
     // 8. Status line.
-    if (!statusLine_.empty()) uiText(cutUtf8(statusLine_.text(), kStatusBytes), 42, 643, 14, kOrange);
+    if (!statusLine_.empty()) uiText(cutUtf8(statusLine_.text(), kStatusBytes), 42, 643, 14, statusToneColour(statusLine_.tone(), kWhite));
 
     // 9. Pop-ups.
     powerBenchPopup();
