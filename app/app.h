@@ -697,7 +697,8 @@ private:
     void drawPickerCardFace(int id, float x);
     void pickerCardClick(int id, float x);
     // The car with a looks item fitted, as large as the card's picture box.
-    void drawPickerCar(const VehicleBuild& build, Rect box, bool dimmed);
+    // veil: laid over it (the card's fill at half) for a refused entry.
+    void drawPickerCar(const VehicleBuild& build, Rect box, Color veil);
     void drawTyreSmokePreview(const VehicleBuild& preview, const DrivetrainSpec& spec, const CarFit& fit);
     void drawCustomizationPreview(const VehicleBuild& preview, const DrivetrainSpec& spec);
     void drawCustomizationStatistics(const DrivetrainSpec& spec);

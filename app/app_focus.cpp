@@ -1,6 +1,6 @@
 // Keyboard and pad focus for the screens and layers that are buttons only
 // (the menu, the pause layer, the settings and confirmation layers, the
-// tuning screens): the arrows move a focus from button to button, by where
+// tuning screens, the garage's pop-ups): the arrows move a focus from button to button, by where
 // they are drawn, and Enter presses the focused one. A game pad plays as
 // those keys (platform/gamepad.h), so the same buttons work from a pad.
 // The saved configurations join them (their name field and cards take the
@@ -49,8 +49,10 @@ int neighbour(const std::vector<Rect>& rects, int from, float dx, float dy)
 
 bool App::focusRingActive() const
 {
+    // Layers and the garage's pop-ups are buttons only: the screen under
+    // them takes no input while they are open.
     if (confirmationPending_ || settingsOverlayOpen_) return true;
-    if (popups_.power_bench || popups_.sound) return false;
+    if (popups_.power_bench || popups_.sound) return true;
     switch (screen_) {
     case Screen::Menu:
     case Screen::Transmission:
@@ -69,7 +71,8 @@ void App::beginFocusFrame()
     const Input& in = input();
     const bool active = focusRingActive();
     const int context = active ? int(screen_) | int(settingsOverlayOpen_) << 8 | int(confirmationPending_) << 9 |
-                                     int(freeDrivePaused_) << 10
+                                     int(freeDrivePaused_) << 10 | int(popups_.power_bench) << 11 |
+                                     int(popups_.sound) << 12
                                : -1;
     if (context != focus_.context) {
         focus_.previous.clear();
@@ -87,7 +90,8 @@ void App::beginFocusFrame()
     const int count = int(focus_.previous.size());
     if (!active) return;
     const bool sideways = in.keyPressedOrRepeated(Key::Left) || in.keyPressedOrRepeated(Key::Right);
-    const bool carArrowsOnly = screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect;
+    const bool carArrowsOnly = (screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) &&
+                               !popups_.power_bench && !popups_.sound;
     const bool arrow = in.keyPressedOrRepeated(Key::Up) || in.keyPressedOrRepeated(Key::Down) ||
                        (sideways && !carArrowsOnly);
     if (count == 0) {
@@ -114,7 +118,8 @@ void App::beginFocusFrame()
         Key key;
         float dx, dy;
     } arrows[] = {{Key::Up, 0, -1}, {Key::Down, 0, 1}, {Key::Left, -1, 0}, {Key::Right, 1, 0}};
-    const bool carArrows = screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect;
+    const bool carArrows = (screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) &&
+                           !popups_.power_bench && !popups_.sound;
     for (const auto& a : arrows) {
         if (!in.keyPressedOrRepeated(a.key)) continue;
         if (!focus_.visible || focus_.focused < 0) {

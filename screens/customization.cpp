@@ -185,12 +185,15 @@ void App::customizationBody()
     // 3. Header buttons. The garage's one list keeps its way back in the
     // picker's bottom row alone. B opens the cars only while no list is
     // open, so the key is named only then.
+    // F11 and F9 wait while the search takes the keys: named only otherwise.
+    const std::string configurations = c.search_focus ? "CONFIGURATIONS" : "CONFIGURATIONS F11";
+    // The size of the longest labels, so it stays when a key name goes.
     const float headerSize = rowLabelSize({{166, "VOITURES [B]"}, {220, "CONFIGURATIONS F11"}, {180, "PARAMÈTRES"}});
     if (!locked) {
         if (button(Rect{650, 25, 166, 33}, c.picker_open ? "VOITURES" : "VOITURES [B]", false, true, headerSize))
             openShowroom(false);
         if (left()) return;
-        if (button(Rect{830, 25, 220, 33}, "CONFIGURATIONS F11", false, true, headerSize)) {
+        if (button(Rect{830, 25, 220, 33}, configurations, false, true, headerSize)) {
             openSavedConfigurations();
             return;
         }
@@ -204,8 +207,8 @@ void App::customizationBody()
     else outlineRect(field, 1, kSecondaryText);
     const bool highlighted = c.search_focus && c.replace_on_type && !c.search.empty();
     if (highlighted) fillRect(Rect{46, 79, uiTextWidth(c.search, 15) + 6, 20}, kAccent);
-    uiText(c.search.empty() ? "Rechercher une pièce... (Ctrl+F)" : c.search, 49, 82, 15,
-           highlighted ? kDarkInk : kSecondaryText);
+    const char* placeholder = c.search_focus ? "Rechercher une pièce..." : "Rechercher une pièce... (Ctrl+F)";
+    uiText(c.search.empty() ? placeholder : c.search, 49, 82, 15, highlighted ? kDarkInk : kSecondaryText);
     if (sceneInputEnabled_ && input().mousePressed() && inside(field, layoutMouse_)) {
         if (!c.picker_open) reopenCustomizationList();
         if (c.picker_open) {
@@ -216,10 +219,11 @@ void App::customizationBody()
 
     // 5. Tool row.
     if (!locked) {
+        const std::string suspension = c.search_focus ? "SUSPENSION" : "SUSPENSION F9";
         const float tools = rowLabelSize({{135, "STYLE F7"}, {135, "SUSPENSION F9"}, {130, "BOÎTE / PONT"},
                                           {95, "BANC"}, {95, "SONS"}, {105, "ROUTE"}});
         if (button(Rect{475, 73, 135, 32}, "STYLE F7", false, true, tools)) openCosmeticSlot(c.slot);
-        if (button(Rect{625, 73, 135, 32}, "SUSPENSION F9", false, true, tools)) {
+        if (button(Rect{625, 73, 135, 32}, suspension, false, true, tools)) {
             openSuspension();
             return;
         }
@@ -599,7 +603,7 @@ void App::drawPickerCardFace(int id, float x)
         if (showsOnTheCar(c.slot)) {
             // A livery, kit or wing is seen on the car itself, in its paint.
             drawPickerCar(fitEntry(activeBuild_, ListKind::CosmeticSlot, c.slot, c.channel, c.rim_axle_mode, id),
-                          iconBox, refused);
+                          iconBox, refused ? withAlpha(selected ? kCardFillSelected : kCardFill, 0.5f) : kTransparent);
             break;
         }
         const CosmeticItem* item = itemById(id);
@@ -644,7 +648,7 @@ void App::drawPickerCardFace(int id, float x)
         renderer_->fillCircle(Vec2{x + 180, 550}, 4, kOrange);
 }
 
-void App::drawPickerCar(const VehicleBuild& build, Rect box, bool dimmed)
+void App::drawPickerCar(const VehicleBuild& build, Rect box, Color veil)
 {
     if (!renderer_) return;
     const int model = ((build.car % kModelCount) + kModelCount) % kModelCount;
@@ -654,7 +658,7 @@ void App::drawPickerCar(const VehicleBuild& build, Rect box, bool dimmed)
                                            CarBox{box.x + box.width / 2, box.y + box.height, box.width, box.height - 6, 2.0f});
     drawCar(build.car, build.rim, place.x, place.y, place.scale, 0.0, false, drivetrain_.tyre_index,
             drivetrain_.body_drop_px, drivetrain_.exhaust_index, -1.0, &build, nullptr, true, true);
-    if (dimmed) fillRect(box, withAlpha(kCardFill, 0.5f));
+    if (veil.a > 0) fillRect(box, veil);  // the card's own fill, half over the car
 }
 
 void App::pickerCardClick(int id, float x)

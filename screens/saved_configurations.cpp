@@ -140,7 +140,9 @@ void App::savedConfigurationsScene()
     if (s.name_entry) outlineRect(field, 2, kAccent);
     else outlineRect(field, 1, kSecondaryText);
     if (fieldFocused) outlineRect(Rect{field.x - 4, field.y - 4, field.width + 8, field.height + 8}, 2, kAccent);
-    if (s.name.empty()) uiText("Nom de la voiture... (Ctrl+F)", 82, 146, 19, kSecondaryText);
+    // Control + F is named while it would open the field.
+    if (s.name.empty())
+        uiText(s.name_entry ? "Nom de la voiture..." : "Nom de la voiture... (Ctrl+F)", 82, 146, 19, kSecondaryText);
     else uiText(s.name, 82, 146, 19, kWhite);
 
     // 4.

@@ -170,11 +170,12 @@ void App::showroomScene()
 
     // 2, 3. Title and the two views.
     uiText(std::string("VOITURES / ") + (garageView ? "MON GARAGE" : "SHOWROOM"), 38, 30, 24, kWhite);
-    const float tabs = rowLabelSize({{190, "MON GARAGE [TAB]"}, {190, "SHOWROOM [TAB]"}});
-    if (button(Rect{38, 70, 190, 32}, "MON GARAGE [TAB]", garageView, true, tabs) && !garageView)
-        switchShowroomView(true);
-    if (button(Rect{242, 70, 190, 32}, "SHOWROOM [TAB]", !garageView, true, tabs) && garageView)
-        switchShowroomView(false);
+    // Tab switches the view except while the search takes the keys.
+    const std::string mine = showroom_.search_focus ? "MON GARAGE" : "MON GARAGE [TAB]";
+    const std::string all = showroom_.search_focus ? "SHOWROOM" : "SHOWROOM [TAB]";
+    const float tabs = rowLabelSize({{190, mine}, {190, all}});
+    if (button(Rect{38, 70, 190, 32}, mine, garageView, true, tabs) && !garageView) switchShowroomView(true);
+    if (button(Rect{242, 70, 190, 32}, all, !garageView, true, tabs) && garageView) switchShowroomView(false);
 
     // 4. Places taken.
     std::snprintf(text, sizeof text, "%i / 8 PLACES", ownedCount);
@@ -186,7 +187,8 @@ void App::showroomScene()
     fillRect(searchBox, kSearchFill);
     if (showroom_.search_focus) outlineRect(searchBox, 2, kAccent);
     else outlineRect(searchBox, 1, kSecondaryText);
-    if (showroom_.search.empty()) uiText("Rechercher... (Ctrl+F)", 737, 38, 15, kSecondaryText);
+    if (showroom_.search.empty())
+        uiText(showroom_.search_focus ? "Rechercher..." : "Rechercher... (Ctrl+F)", 737, 38, 15, kSecondaryText);
     else uiText(showroom_.search, 737, 38, 15, kWhite);
 
     // 6. Category filter: -1 (all) -> 0 -> ... -> 7 -> -1.

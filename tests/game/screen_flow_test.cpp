@@ -843,3 +843,63 @@ TEST(FoldedSearch, PickersFindTheSameEntriesWithOrWithoutAccents)
         EXPECT_EQ(c.list(c.plain), accented);
     }
 }
+
+// ---- Keys reach the garage's pop-ups ---------------------------------------------------------
+
+TEST_F(ScreenFlow, TheSoundPopUpAnswersTheArrowsAndEnter)
+{
+    garage();
+    app->popups().sound = true;
+    idle(*app);
+    press(*app, Key::Down);  // the focus shows on the pop-up's first main button
+    ASSERT_TRUE(app->focus().visible);
+    // Walk by place to the ">" of "En accélération" (904, 261).
+    const Rect target{904, 261, 43, 41};
+    for (int step = 0; step < 20; ++step) {
+        const FocusState& f = app->focus();
+        ASSERT_GE(f.focused, 0);
+        const Rect at = f.previous[std::size_t(f.focused)];
+        const float dx = target.x - at.x, dy = target.y - at.y;
+        if (dx == 0 && dy == 0) break;
+        press(*app, std::abs(dy) >= std::abs(dx) ? (dy > 0 ? Key::Down : Key::Up) : (dx > 0 ? Key::Right : Key::Left));
+    }
+    const FocusState& f = app->focus();
+    ASSERT_EQ(f.previous[std::size_t(f.focused)].x, target.x);
+    ASSERT_EQ(f.previous[std::size_t(f.focused)].y, target.y);
+    const int before = app->activeBuild().sound_on;
+    press(*app, Key::Enter);
+    EXPECT_NE(app->activeBuild().sound_on, before);
+    press(*app, Key::Escape);
+    EXPECT_FALSE(app->popups().sound);
+    EXPECT_EQ(app->screen(), Screen::Garage);
+}
+
+TEST_F(ScreenFlow, KeysAreNamedOnlyWhileTheyWork)
+{
+    // The workshop's search takes F9, F11 and the keys of its field.
+    app->openCustomization();
+    app->openCosmeticSlot(0);
+    drawn();
+    EXPECT_EQ(buttonsLabelled("CONFIGURATIONS F11"), 1);
+    EXPECT_EQ(buttonsLabelled("SUSPENSION F9"), 1);
+    EXPECT_TRUE(hasText("Rechercher une pièce... (Ctrl+F)"));
+    press(*app, Key::F, Key::LeftControl);
+    ASSERT_TRUE(app->customization().search_focus);
+    drawn();
+    EXPECT_EQ(buttonsLabelled("CONFIGURATIONS"), 1);
+    EXPECT_EQ(buttonsLabelled("SUSPENSION"), 1);
+    EXPECT_TRUE(hasText("Rechercher une pièce..."));
+    press(*app, Key::F9);  // and F9 indeed waits
+    EXPECT_EQ(app->screen(), Screen::Customization);
+
+    // The showroom's search takes Tab.
+    app->openShowroom(true);
+    drawn();
+    EXPECT_EQ(buttonsLabelled("SHOWROOM [TAB]"), 1);
+    press(*app, Key::F, Key::LeftControl);
+    drawn();
+    EXPECT_EQ(buttonsLabelled("SHOWROOM [TAB]"), 0);
+    EXPECT_EQ(buttonsLabelled("SHOWROOM"), 1);
+    press(*app, Key::Tab);
+    EXPECT_FALSE(app->showroom().garage_view);
+}
