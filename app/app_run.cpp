@@ -24,6 +24,7 @@ int App::run()
 
 void App::stepFrame(double dt)
 {
+    if (options_.smokeTest) feedSmokeKeys();
     controls(dt);
     drawFrame();
     finishFrame();
@@ -37,6 +38,7 @@ void App::controls(double dt)
 {
     const Input& input = this->input();
     const bool customizationScreen = screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect;
+    beginPressFrame();
     // The garage's pop-ups belong to the garage and customization screens:
     // a screen change that did not close them leaves none open unseen.
     if (screen_ != Screen::Garage && !customizationScreen) closeGaragePopups();
@@ -45,19 +47,24 @@ void App::controls(double dt)
         quit_ = true;
         return;
     }
+    // The customization screen's own state counts only while it is shown:
+    // left through one of its lists (the transmission tab, then the road),
+    // it must not hold B and K back elsewhere.
+    const bool customizationBusy =
+        customizationScreen && (customization_.opened_from_garage || customization_.picker_open);
     // 2. The player's own cars in the showroom.
-    if (!customization_.opened_from_garage && input.keyPressed(Key::B) &&
+    if (input.keyPressed(Key::B) && !customizationBusy &&
         (screen_ == Screen::Menu || customizationScreen || screen_ == Screen::Garage) && !settingsOverlayOpen_ &&
-        !confirmationPending_ && !customization_.picker_open)
+        !confirmationPending_)
         openShowroom(false);
     // 3. Headlights, saved with the car.
-    if (!customization_.opened_from_garage && input.keyPressed(Key::K) &&
+    if (input.keyPressed(Key::K) && !customizationBusy &&
         (customizationScreen || screen_ == Screen::FreeDrive || screen_ == Screen::Garage) &&
-        !customization_.picker_open && (activeCarOwned() || options_.smokeTest)) {
+        (activeCarOwned() || options_.smokeTest)) {
         const std::string_view state = toggleHeadlights();
         // Said only where the car's picture cannot show it: no lights drawn
         // for the model, or a front kit with lights of its own.
-        if (screen_ != Screen::FreeDrive && !headlightSwitchShows(activeBuild_))
+        if (!state.empty() && screen_ != Screen::FreeDrive && !headlightSwitchShows(activeBuild_))
             statusLine_.set(std::string(state) + std::string(kUnseenHeadlightsText));
     }
     // 4. The fallback display is always one key away.
@@ -162,6 +169,8 @@ void App::finishFrame()
         captureFrame(name);
     }
     deferred_.runPending();
+    // A press on the next frame was made on this frame's picture.
+    layoutChangedAfterDraw_ = layoutKey() != drawnLayout_;
     if (options_.smokeTest) smokeStep();
     ++frameCounter_;
 }

@@ -52,7 +52,6 @@ constexpr float kPreviewCentreX = 475;
 constexpr float kPreviewBottom = 463;
 constexpr float kPreviewMaxScale = 4.4f;
 
-bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
 
 CosmeticIconGroup iconGroupOfSlot(int slot)
 {
@@ -209,7 +208,7 @@ void App::customizationBody()
     if (highlighted) fillRect(Rect{46, 79, uiTextWidth(c.search, 15) + 6, 20}, kAccent);
     const char* placeholder = c.search_focus ? "Rechercher une pièce..." : "Rechercher une pièce... (Ctrl+F)";
     uiText(c.search.empty() ? placeholder : c.search, 49, 82, 15, highlighted ? kDarkInk : kSecondaryText);
-    if (sceneInputEnabled_ && input().mousePressed() && inside(field, layoutMouse_)) {
+    if (takePress(field)) {
         if (!c.picker_open) reopenCustomizationList();
         if (c.picker_open) {
             c.search_focus = true;
@@ -268,9 +267,7 @@ void App::customizationBody()
             // The keyboard's and pad's focus reaches the cards as a button.
             const bool focused = sceneInputEnabled_ && focusItem(card, false);
             if (focused) outlineRect(Rect{card.x - 4, card.y - 4, card.width + 8, card.height + 8}, 2, kAccent);
-            if ((sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_)) ||
-                (focused && focus_.activate))
-                openCustomizationGroup(i, -1);
+            if (takePress(card) || (focused && focus_.activate)) openCustomizationGroup(i, -1);
         }
         if (button(Rect{1070, 668, 175, 36}, "< RETOUR", false, true, bottom)) {
             leaveWorkshop();
@@ -666,7 +663,7 @@ void App::pickerCardClick(int id, float x)
     CustomizationState& c = customization_;
     const Rect card{x, kCardY, kCardW, kCardH};
     // A click selects; a second click on the same card soon after equips.
-    if (!(sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_))) return;
+    if (!takePress(card)) return;
     const double now = monotonicSeconds();
     const bool second = id == c.last_clicked_id && now - c.last_click_time <= kDoubleClickSeconds;
     c.selection = id;

@@ -28,14 +28,15 @@ bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.w
 std::string_view App::toggleRollCage()
 {
     const std::string_view message = korvane::toggleRollCage(activeBuild_);
-    saveActiveCar();
+    if (!saveActiveCar()) return {};
     return message;
 }
 
 std::string_view App::toggleHeadlights()
 {
     const std::string_view message = korvane::toggleHeadlights(activeBuild_);
-    saveActiveCar();
+    // A failed save has said so on the status line: nothing to add to it.
+    if (!saveActiveCar()) return {};
     return message;
 }
 
@@ -191,14 +192,12 @@ void App::garageScene()
             uiText(label, 54, y, size, kWhite);
         }
         const Rect row{43, y - 6, std::max(width + 25, 260.0f), 42};
-        if (mouseOn && inside(row, layoutMouse_)) {
-            outlineRect(row, 1, withAlpha(kWhite, 0.35f));
-            if (in.mousePressed()) {
-                g.selection = index;
-                playSound(37, 0.4);
-                garageActivate();
-                break;  // the page may have changed under the loop
-            }
+        if (mouseOn && inside(row, layoutMouse_)) outlineRect(row, 1, withAlpha(kWhite, 0.35f));
+        if (mouseOn && takePress(row)) {
+            g.selection = index;
+            playSound(37, 0.4);
+            garageActivate();
+            break;  // the page may have changed under the loop
         }
     }
     if (mouseOn && in.wheelSteps() != 0 && n > 0 &&

@@ -81,6 +81,7 @@ void App::savedConfigurationsScene()
     // so the focus, when it first shows, lands on the chosen card.
     const int pages = pageCount(s.list.size());
     s.page = std::clamp(s.page, 0, pages - 1);
+    readSavedConfigurationPage();
     const std::size_t first = std::size_t(s.page) * kSavedConfigurationsPerPage;
     for (int i = 0; i < kSavedConfigurationsPerPage && first + i < s.list.size(); ++i) {
         const SavedConfiguration& c = s.list[first + i];
@@ -114,11 +115,13 @@ void App::savedConfigurationsScene()
         char figures[160];
         std::snprintf(figures, sizeof figures, "%.0f HP | %s | %s", spec.peak_hp_boost,
                       frenchCount(c.build.gear_count, "rapport", "rapports").c_str(), engineName(c.build).c_str());
-        uiText(figures, x + 16, y + 63, 13, kAccent);
+        // A file that could not be read says why instead of figures it has not got.
+        if (c.problem.empty()) uiText(figures, x + 16, y + 63, 13, kAccent);
+        else uiText(cutUtf8(c.problem, 60), x + 16, y + 63, 13, kOrange);
         // The arrows choose a card as a click does; Enter on it loads it.
         const bool focused = sceneInputEnabled_ && focusItem(card, selected);
         if (focused) outlineRect(Rect{x - 4, y - 4, 559 + 8, 91 + 8}, 2, kAccent);
-        const bool clicked = sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_);
+        const bool clicked = takePress(card);
         if ((clicked || focused) && s.selected != c.number) {
             s.selected = c.number;
             s.name = cutUtf8(c.build.saved_name, kMaxConfigurationNameBytes);
@@ -133,7 +136,7 @@ void App::savedConfigurationsScene()
     // 3. The name field; any press elsewhere ends the entry. Enter on its
     // focus (a pad's A) opens it too.
     const Rect field{68, 132, 730, 47};
-    if (sceneInputEnabled_ && input().mousePressed()) s.name_entry = inside(field, layoutMouse_);
+    if (pressOnLayout()) s.name_entry = inside(field, layoutPress_);
     const bool fieldFocused = sceneInputEnabled_ && focusItem(field, false);
     if (fieldFocused && focus_.activate) s.name_entry = true;
     fillRect(field, Color{43, 43, 49, 255});
