@@ -412,6 +412,9 @@ public:
     const RoadView& roadView() const { return classicFreeDriveLook_ ? kClassicRoadView : kRoadView; }
     // The drawing-only posture of the player's car this frame.
     CarMotionLook playerMotionLook() const;
+    // The player's car posture as drawn: the model's pitch and heave plus
+    // the drawing-only motion.
+    CarPosture playerDrawnPosture() const;
     // Pieces of the free-drive scene (screens/road_scene.cpp); the world
     // ones draw in world units through the road view's transform.
     void drawClassicRoad();

@@ -254,6 +254,16 @@ void App::stepGarageEngine(bool throttle, double dt)
     garageEngine_.rpm = rpm;
 }
 
+CarPosture App::playerDrawnPosture() const
+{
+    const WheelGeometry& g = wheelGeometry(activeBuild_.content_source, activeBuild_.car);
+    CarPosture posture = carPosture(g, &freeDrive_.state, freeDrive_.spec);
+    const CarMotionLook look = playerMotionLook();
+    posture.theta += look.extra_pitch_rad;
+    posture.z -= look.lower_px / posture.ppm;
+    return posture;
+}
+
 EffectAnchors App::effectAnchors() const
 {
     EffectAnchors a;
@@ -265,10 +275,7 @@ EffectAnchors App::effectAnchors() const
 
     // The posture the car is drawn with, drawing-only motion included, so
     // smoke leaves the tyres and flames the outlets as they show.
-    CarPosture posture = carPosture(g, &freeDrive_.state, freeDrive_.spec);
-    const CarMotionLook look = playerMotionLook();
-    posture.theta += look.extra_pitch_rad;
-    posture.z -= look.lower_px / posture.ppm;
+    const CarPosture posture = playerDrawnPosture();
     const double c = std::cos(posture.theta), sn = std::sin(posture.theta);
     const double px = posture.px, py = posture.py;
 
