@@ -696,7 +696,9 @@ TEST_F(ScreenFlow, ThePresetLitIsTheGearboxTheFileHolds)
         if (c.preset >= 0 && c.preset < kGearboxPresetCount) applyGearboxPreset(b, c.preset);
         b.gearbox_preset = c.preset;
         if (c.gears > 0) b.gear_count = c.gears;
-        // Through the car file, as the game reads it.
+        // Through the car file and the profile, as the game writes them.
+        std::string error;
+        ASSERT_TRUE(saveCarFile(StorageRoot{data.str()}.vehiclesFolder(), b, error)) << error;
         writeFile(StorageRoot{data.str()}.profilePath(), writeBuildText(b));
         auto loaded = headlessApp(data.str());
         EXPECT_EQ(shownGearboxPreset(loaded->activeBuild()), c.lit);
