@@ -79,8 +79,24 @@ void App::playSound(int id, double volume)
     if (audio_.ready() && settings_.sound) audio_.play(id, volume);
 }
 
-bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
+float App::buttonLabelSize(const std::string& text, float width, float largest) const
 {
+    for (int candidate = int(largest); candidate >= 11; --candidate)
+        if (pixelTextWidth(text, float(candidate)) <= width - 14) return float(candidate);
+    return 10;
+}
+
+float App::rowLabelSize(std::initializer_list<std::pair<float, std::string_view>> row) const
+{
+    float size = 20;
+    for (const auto& [width, text] : row) size = std::min(size, buttonLabelSize(std::string(text), width, size));
+    return size;
+}
+
+bool App::button(Rect rect, const std::string& text, bool primary, bool enabled, float largestLabel)
+{
+    const float size = buttonLabelSize(text, rect.width, largestLabel);
+    if (drawLog_) drawLog_->buttons.push_back(DrawnButton{rect, text, size, primary, enabled});
     const bool pointed = enabled && sceneInputEnabled_ && inside(rect, layoutMouse_);
     const bool focused = enabled && sceneInputEnabled_ && focusButton(rect, primary);
     const bool hovered = pointed || focused;
@@ -99,16 +115,7 @@ bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
         r.drawLine(Vec2{std::trunc(rect.x + 2), std::trunc(rect.y + 2)},
                    Vec2{std::trunc(rect.x + rect.width - 2), std::trunc(rect.y + 2)}, 1, hovered ? kWhite : kIdleHighlight);
 
-        float size = 10;
-        float width = 0;
-        for (int candidate = 20; candidate >= 11; --candidate) {
-            width = pixelTextWidth(text, float(candidate));
-            if (width <= rect.width - 14) {
-                size = float(candidate);
-                break;
-            }
-        }
-        if (size == 10) width = pixelTextWidth(text, 10);
+        const float width = pixelTextWidth(text, size);
         const Color ink = !enabled ? kSecondaryText : primary ? kDarkInk : kWhite;
         pixelText(text, rect.x + (rect.width - width) / 2, rect.y + (rect.height - 0.85f * size) / 2, size, ink);
     }
@@ -163,6 +170,7 @@ float App::pixelTextWidth(const std::string& text, float size) const
 
 void App::pixelText(const std::string& text, float x, float y, float size, Color colour)
 {
+    if (drawLog_) drawLog_->texts.push_back(DrawnText{text, x, y, size, colour});
     if (!renderer_) return;
     const float k = size / 12.0f;
     float pen = x;
@@ -278,6 +286,7 @@ void App::fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color colour)
 
 void App::uiText(const std::string& text, float x, float y, float size, Color colour)
 {
+    if (drawLog_) drawLog_->texts.push_back(DrawnText{text, x, y, size, colour});
     if (renderer_) font_.draw(*renderer_, text, Vec2{x, y}, size, 0, colour);
 }
 
