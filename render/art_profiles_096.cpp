@@ -59,7 +59,7 @@ constexpr std::array<SideProfile, 49> kRows{{
      "seam 1420,900 1400,350; seam 620,900 650,350; handle 700,840; tail -1010,620 -970,620 -970,700 -1010,700; "
      "glint 700,1215 2400,880; bumper 480 520",
      "Endless bonnet with a central bulge, the cabin set far back and a tapering fastback tail."},
-    {100, B::Main, "Eighties aero saloon (invented)",
+    {100, B::Main, "Eighties aero saloon (unidentified model 101)",
      "-985,360 -998,620,50 -985,930,50 -930,990 -600,1010,60 -350,1060 250,1310,200 1250,1390,150 1700,1350,100 "
      "2150,1010,60 3100,900,150 3400,830,100 3490,650,60 3495,360,50 3300,220 -750,230",
      "2100,1030 1680,1320 1300,1335 1300,1030 | 1200,1030 1200,1340 550,1325 550,1030 | "
@@ -314,18 +314,20 @@ constexpr std::array<SideProfile, 49> kRows{{
      "glint 1600,1475 3000,1010; bumper 600 600",
      "Long body-on-frame police saloon: three square boxes, a formal roof, rubbing strips along the flanks and a "
      "spotlight on the pillar."},
-    {121, B::Main, "Vornick hypercar (invented)",
-     "-932,330 -945,600,40 -922,900,40 -850,960 -200,1000 300,1060,150 900,1120,200 1350,1100,150 "
-     "2100,780,60 3000,625,200 3600,505,150 3810,380,80 3818,280,60 3600,150 -700,160",
-     "2000,800 1400,1060 950,1080 750,900",
+    {121, B::Main, "Vornick hypercar (unidentified model 121)",
+     "-932,330 -945,560,20 -940,900,20 -900,1000,10 -450,1010 200,1080,40 850,1120,60 1300,1105,40 "
+     "2150,760,30 3100,590,60 3700,470,40 3818,330,30 3810,250 3600,150 -700,160",
+     "2050,790 1320,1055 900,1070 780,880",
      "round round", 370,
-     "solid -650,1000 -100,1040 300,1060 -150,1075 -620,1030; solid 650,1105 760,1175 1050,1175 1080,1110; black 700,1115 760,1165 760,1115; solid -930,960 -600,975 -600,1015 -920,1020; "
-     "black 750,850 350,850 250,450 650,480; crease 2300,450 800,500; shoulder -932,800 700,850 3800,450; "
-     "head 3400,560 3790,440 3800,405 3450,505; tail -945,800 -870,800 -870,850 -945,850; "
-     "black -932,330 -600,300 -600,420 -940,450; seam 2050,790 1950,300; seam 760,880 800,300; "
-     "mirror 1950,850; glint 900,1115 2900,640; bumper 400 450",
-     "Invented Vornick hypercar: a cab-forward canopy with a roof scoop, a shark fin along the long tail, a big intake pod in the "
-     "flank and a wing low across the tail."},
+     "solid -945,1125 -480,1140 -480,1180 -935,1175; solid -800,1000 -750,1000 -690,1150 -740,1150; "
+     "solid 650,1105 760,1175 1050,1175 1080,1110; black 700,1115 760,1165 760,1115; "
+     "black 780,860 520,860 300,600 430,380 600,380 560,600; crease 2400,420 1000,460 560,600; "
+     "crease 3700,470 2200,760; shoulder -932,820 700,870 3800,420; "
+     "head 3350,560 3780,450 3790,420 3380,520; tail -945,780 -860,780 -860,900 -945,900; "
+     "black -932,330 -600,300 -600,420 -940,450; black 3550,170 3810,260 3810,300 3550,230; "
+     "seam 2100,760 1900,300; seam 780,870 830,300; mirror 2000,820; glint 900,1115 2900,620; bumper 400 450",
+     "Invented Vornick hypercar: an angular wedge of flat facets, a Y-shaped intake across the door, a roof "
+     "snorkel and a wing on swan-neck stands."},
     {121, B::Other, "2005 Ford GT",
      "-920,380 -932,650,40 -925,960,40 -880,1000 300,1080,200 850,1125,200 1250,1100,150 2000,800,80 "
      "2700,820,250 3350,660,250 3690,500,150 3711,320,60 3450,170 -600,180",
