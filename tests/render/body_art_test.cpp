@@ -221,7 +221,9 @@ TEST(BodyArt, KitMasksStayBeyondTheArches) {
                     }
                 EXPECT_EQ(inZone, 0) << "copy " << cs << " model " << m << " piece " << piece;
                 // The bumper itself is still taken.
-                if (m != 93 && m != 131 && m != 134) EXPECT_GT(removed, 20) << "copy " << cs << " model " << m;
+                if (m != 93 && m != 131 && m != 134) {
+                    EXPECT_GT(removed, 20) << "copy " << cs << " model " << m;
+                }
                 ++checked;
             }
         }
@@ -449,7 +451,9 @@ TEST(BodyArt, OpenCarWindscreensAreSeeThrough) {
                 const Color c = img.pixel(x, y);
                 cabin += c == art::body::kFabric || c == art::body::kFabricLight;
             }
-        if (art::body::buildGeometry(m, 0).open) EXPECT_GT(cabin, 12) << "model " << m;
+        if (art::body::buildGeometry(m, 0).open) {
+            EXPECT_GT(cabin, 12) << "model " << m;
+        }
     }
     // A Keldoravine cabriolet shows its cabin too.
     EXPECT_TRUE(art::body::buildGeometry(146, 2).open);

@@ -54,8 +54,9 @@ TEST(SideProfiles, RowsSitInTheirFilesInModelOrder) {
             EXPECT_GE(row.model, last);  // in model order
             last = row.model;
             EXPECT_TRUE(seen.insert({row.model, int(row.body)}).second) << "two rows for one drawing";
-            if (row.body == ProfileBody::Other)
+            if (row.body == ProfileBody::Other) {
                 EXPECT_NE(&modelDimensions(1, row.model), &modelDimensions(0, row.model)) << "no other car here";
+            }
             ++total;
         }
     }
@@ -83,7 +84,9 @@ TEST(SideProfiles, EveryRowIsWellFormed) {
             EXPECT_TRUE(onCanvas(p.outline));
             for (const auto& pane : p.glass) EXPECT_TRUE(onCanvas(pane));
             for (const auto& f : p.features)
-                if (f.kind != "popup" && f.kind != "bumper") EXPECT_TRUE(onCanvas(f.points)) << f.kind;
+                if (f.kind != "popup" && f.kind != "bumper") {
+                    EXPECT_TRUE(onCanvas(f.points)) << f.kind;
+                }
             // The outline spans the real car: bumper to bumper, road to roof.
             float x0 = 999, x1 = -1, top = 999;
             for (const auto& q : p.outline) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), top = std::min(top, q.y);
