@@ -42,7 +42,8 @@ void App::savedConfigurationsUpdate()
     const Input& in = input();
     if (s.name_entry) {
         if (in.controlPressed(Key::A)) s.name.clear();
-        editUtf8Field(s.name, kMaxConfigurationNameBytes, in);
+        const FieldEdit edit = editUtf8Field(s.name, kMaxConfigurationNameBytes, in);
+        if (edit.refused != 0) statusLine_.fail(refusedCharacterMessage(edit.refused));
         if (in.keyPressed(Key::Enter) || in.keyPressed(Key::KeypadEnter)) saveConfiguration(false);
         return;
     }
@@ -62,18 +63,15 @@ void App::savedConfigurationsScene()
     fillRect(Rect{35, 32, 1210, 650}, Color{16, 22, 29, 250});
     outlineRect(Rect{35, 32, 1210, 650}, 2, Color{5, 5, 8, 245});
     drawLine(Vec2{37, 34}, Vec2{1243, 34}, 1, Color{92, 93, 100, 180});
+    TextContainer inPanel(*this, Rect{35, 32, 1210, 650});
     uiText("CONFIGURATIONS ENREGISTRÉES", 68, 56, 31, kAccent);
-    uiText("Préparations nommées. Charger une voiture absente nécessite une place libre dans le garage.", 68, 96, 17,
-           kSecondaryText);
+    fitLine("Préparations nommées. Charger une voiture absente nécessite une place libre dans le garage.", 68, 96, 1140,
+            17, 12, kSecondaryText);
 
     // 3. The name field; any press elsewhere ends the entry.
     const Rect field{68, 132, 730, 47};
     if (sceneInputEnabled_ && input().mousePressed()) s.name_entry = inside(field, layoutMouse_);
-    fillRect(field, Color{43, 43, 49, 255});
-    if (s.name_entry) outlineRect(field, 2, kAccent);
-    else outlineRect(field, 1, kSecondaryText);
-    if (s.name.empty()) uiText("Nom de la voiture...", 82, 146, 19, kSecondaryText);
-    else uiText(s.name, 82, 146, 19, kWhite);
+    textField(field, s.name, "Nom de la voiture...", Vec2{82, 146}, 19, s.name_entry, Color{43, 43, 49, 255}, kWhite);
 
     // 4.
     if (button(Rect{824, 132, 385, 47}, "ENREGISTRER UNE NOUVELLE", true)) saveConfiguration(false);
@@ -100,15 +98,17 @@ void App::savedConfigurationsScene()
                 spec.exhaust_index, -1.0, &c.build, nullptr, true, true);
         const std::string name =
             c.build.saved_name.empty() ? "Voiture " + std::to_string(c.number) : c.build.saved_name;
-        uiText(cutUtf8(name, 38), x + 16, y + 10, 21, kWhite);
-        uiText(cutUtf8(std::string(modelName(c.build.car, c.build.content_source)), 47), x + 16, y + 38, 16,
-               kSecondaryText);
+        // The words keep left of the car drawn on the card's right.
+        TextContainer inCard(*this, card);
+        fitLine(name, x + 16, y + 10, 390, 21, 15, kWhite);
+        fitLine(std::string(modelName(c.build.car, c.build.content_source)), x + 16, y + 38, 390, 16, 12,
+                kSecondaryText);
         // The power shown is the peak with boost and without nitrous, the
         // figure the car's own readouts call its power.
         char figures[160];
         std::snprintf(figures, sizeof figures, "%.0f HP | %i rapports | %s", spec.peak_hp_boost,
                       int(c.build.gear_count), engineName(c.build).c_str());
-        uiText(figures, x + 16, y + 63, 13, kAccent);
+        fitLine(figures, x + 16, y + 63, 390, 13, 11, kAccent);
         if (sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_)) {
             s.selected = c.number;
             s.name = cutUtf8(c.build.saved_name, kMaxConfigurationNameBytes);
@@ -118,7 +118,8 @@ void App::savedConfigurationsScene()
 
     // 6.
     if (s.list.empty())
-        uiText("Aucune voiture enregistrée. Donnez un nom à votre première configuration.", 92, 307, 22, kSecondaryText);
+        fitLine("Aucune voiture enregistrée. Donnez un nom à votre première configuration.", 92, 307, 1100, 22, 15,
+                kSecondaryText);
 
     // 7. Pages.
     if (button(Rect{68, 543, 43, 31}, "<", false, s.page >= 1)) --s.page;
@@ -134,7 +135,7 @@ void App::savedConfigurationsScene()
     if (button(Rect{904, 596, 305, 48}, "RETOUR", false)) screen_ = savedConfigurationsReturn_;
 
     // 9.
-    if (!statusLine_.empty()) uiText(cutUtf8(statusLine_.text(), 87), 68, 658, 16, kAccent);
+    if (!statusLine_.empty()) fitLine(statusLine_.text(), 68, 658, 1140, 16, 11, kAccent);
 }
 
 } // namespace korvane
