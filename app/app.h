@@ -545,7 +545,9 @@ public:
     const std::string& tooltip() const { return tooltip_; }
     // Where the tooltip box lands for the current text and layout mouse.
     Rect tooltipRect() const;
-    void setLayoutMouseForTest(Vec2 mouse) { layoutMouse_ = mouse; }
+    // A scene method called on its own sees the pointer (and this frame's
+    // press, if any) at mouse, on the layout as it stands.
+    void setLayoutMouseForTest(Vec2 mouse);
     void setSceneInputEnabled(bool enabled) { sceneInputEnabled_ = enabled; }
     // Traffic, ABS and traction control of the live settings reach the
     // running drive; the step accumulator starts again.
@@ -573,6 +575,20 @@ private:
     void drawOverlays(bool layerWasOpen);
     void drawTooltip();
     void drawFpsCounter();
+    // What decides which controls stand where: the screen, its layers and
+    // pop-ups, and the switches that swap one set of controls for another.
+    std::uint64_t layoutKey() const;
+    // At the start of a frame: whether its press counts, on which layout.
+    void beginPressFrame();
+    // The frame's press went down inside rect, on the layout being drawn,
+    // with scene input enabled, and no other control took it: takes it.
+    bool takePress(Rect rect);
+    // The frame has a press made on the layout being drawn (taken or not),
+    // with scene input enabled; fields lose or gain focus by it.
+    bool pressOnLayout() const;
+    // A drag begun by a press inside grab on this layout, still held or let
+    // go this frame: true with where it stands.
+    bool dragFrom(Rect grab, Vec2& at);
     void beginFocusFrame();
     // Registers an interactive button; true when it holds the shown focus.
     bool focusButton(Rect rect, bool primary);
@@ -646,8 +662,20 @@ private:
     SpriteRecord backdropSprite_;           // that backdrop, with its tint and veil
     Color backdropTint_{145, 154, 172, 255};
     float backdropVeil_ = 0.74f;
-    Rect sliderGrab_;                       // the slider the held button dragged last
-    bool sliderGrabbed_ = false;
+    // Mouse presses act where they went down, on the layout the player saw:
+    // a press is void when the screen or a layer changed since that frame
+    // was drawn, one press acts on one control only, and a drag belongs to
+    // the control it began on (app/app_press.cpp).
+    Vec2 layoutPress_;                  // this frame's press, layout units
+    Vec2 layoutDrag_;                   // where a held drag stands, or ended this frame
+    bool pressCounts_ = false;          // the frame has a press made on a layout it saw
+    std::uint64_t pressLayout_ = 0;     // that layout
+    bool pressTaken_ = false;           // a control acted on this frame's press
+    std::uint64_t drawnLayout_ = 0;     // the layout the last frame showed
+    bool layoutChangedAfterDraw_ = false;  // a deferred action changed it since
+    bool dragOwned_ = false;            // a drag began on dragRect_ and is still held
+    Rect dragRect_;
+    std::uint64_t dragLayout_ = 0;
     long long frameCounter_ = 0;
     bool quit_ = false;
     FocusState focus_;

@@ -22,11 +22,14 @@ void App::drawFrame()
         // Headless: no pixels, but the scenes still run so their widgets
         // take this frame's clicks; the fed mouse is in layout units.
         layoutMouse_ = headlessInput_.mousePosition();
+        layoutPress_ = headlessInput_.mousePressPosition();
+        layoutDrag_ = headlessInput_.mouseDragPosition();
         tooltip_.clear();
         sceneInputEnabled_ = !settingsOverlayOpen_ && !confirmationPending_;
         const bool layerOpen = settingsOverlayOpen_;
         drawScreen();
         drawOverlays(layerOpen);
+        drawnLayout_ = layoutKey();
         return;
     }
     if (!renderer_ || !renderTarget_.valid()) return;
@@ -41,6 +44,8 @@ void App::drawFrame()
     // 1. Canvas transform and the layout mouse, before anything is drawn.
     const CanvasTransform canvas = canvasTransform(windowW, windowH, surfaceW, surfaceH);
     layoutMouse_ = canvas.toLayout(window_->input().mousePosition());
+    layoutPress_ = canvas.toLayout(window_->input().mousePressPosition());
+    layoutDrag_ = canvas.toLayout(window_->input().mouseDragPosition());
     const Vec2 windowTopLeft = canvas.toLayout(Vec2{0, 0});
     const Vec2 windowBottomRight = canvas.toLayout(Vec2{windowW, windowH});
     windowInLayout_ = Rect{windowTopLeft.x, windowTopLeft.y, windowBottomRight.x - windowTopLeft.x,
@@ -65,6 +70,7 @@ void App::drawFrame()
 
     // 6. Overlays.
     drawOverlays(layerOpen);
+    drawnLayout_ = layoutKey();
 
     // 7, 8.
     drawTooltip();

@@ -34,6 +34,11 @@ void App::startFreeDrive()
     stopGarageEngine();
     popups_.power_bench = false;
     popups_.sound = false;
+    // The road ends a visit to one of the garage's lists (its transmission
+    // tab leads here): nothing returns to that list afterwards.
+    customization_.opened_from_garage = false;
+    customization_.picker_open = false;
+    customization_.search_focus = false;
     effects_ = EffectsState{};
     freeDrivePaused_ = false;
     drivetrain_ = deriveDrivetrain(activeBuild_);

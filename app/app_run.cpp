@@ -35,20 +35,26 @@ void App::controls(double dt)
 {
     const Input& input = this->input();
     const bool customizationScreen = screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect;
+    beginPressFrame();
     // 1. Quit before any other key is looked at.
     if (input.controlPressed(Key::Q)) {
         quit_ = true;
         return;
     }
+    // The customization screen's own state counts only while it is shown:
+    // left through one of its lists (the transmission tab, then the road),
+    // it must not hold B and K back elsewhere.
+    const bool customizationBusy =
+        customizationScreen && (customization_.opened_from_garage || customization_.picker_open);
     // 2. The player's own cars in the showroom.
-    if (!customization_.opened_from_garage && input.keyPressed(Key::B) &&
+    if (input.keyPressed(Key::B) && !customizationBusy &&
         (screen_ == Screen::Menu || customizationScreen || screen_ == Screen::Garage) && !settingsOverlayOpen_ &&
-        !confirmationPending_ && !customization_.picker_open)
+        !confirmationPending_)
         openShowroom(false);
     // 3. Headlights, saved with the car.
-    if (!customization_.opened_from_garage && input.keyPressed(Key::K) &&
+    if (input.keyPressed(Key::K) && !customizationBusy &&
         (customizationScreen || screen_ == Screen::FreeDrive || screen_ == Screen::Garage) &&
-        !customization_.picker_open && (activeCarOwned() || options_.smokeTest)) {
+        (activeCarOwned() || options_.smokeTest)) {
         toggleHeadlights();
     }
     // 4. The fallback display is always one key away.
@@ -150,6 +156,8 @@ void App::finishFrame()
         captureFrame(name);
     }
     deferred_.runPending();
+    // A press on the next frame was made on this frame's picture.
+    layoutChangedAfterDraw_ = layoutKey() != drawnLayout_;
     if (options_.smokeTest) smokeStep();
     ++frameCounter_;
 }

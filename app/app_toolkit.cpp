@@ -137,7 +137,9 @@ bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
     } else if (textAudit_) {
         auditBox(text, rect);
     }
-    const bool clicked = (pointed && input().mousePressed()) || (focused && focus_.activate);
+    // The press counts where it went down: pressing beside the button and
+    // moving onto it within the frame is no click.
+    const bool clicked = (enabled && takePress(rect)) || (focused && focus_.activate);
     if (clicked) playSound(37, 0.4);
     return clicked;
 }
@@ -148,20 +150,14 @@ bool App::slider(Rect rect, double& value, double min, double max)
     const double range = hi - min;
     const double old = value;
     double candidate = value;
+    // The band 8 units above and below the track takes the press. Once
+    // taken, the drag follows the held button sideways (a drag past either
+    // end saturates) while it stays level with the band; a press that began
+    // anywhere else, or on another screen, never moves it.
     const Rect grab{rect.x, rect.y - 8, rect.width, rect.height + 16};
-    // A slider grabbed in its band keeps following the held button when the
-    // mouse leaves it sideways, so a drag past either end saturates.
-    const bool down = input().mouseDown();
-    const bool same = sliderGrab_.x == rect.x && sliderGrab_.y == rect.y && sliderGrab_.width == rect.width &&
-                      sliderGrab_.height == rect.height;
-    if (!down && same) sliderGrabbed_ = false;
-    const bool inBand = inside(grab, layoutMouse_);
-    if (same && input().mousePressed() && !inBand) sliderGrabbed_ = false;  // a new press elsewhere
-    const bool dragging = sliderGrabbed_ && same && layoutMouse_.y >= grab.y && layoutMouse_.y < grab.y + grab.height;
-    if (range > 1e-8 && sceneInputEnabled_ && down && (inBand || dragging)) {
-        sliderGrabbed_ = true;
-        sliderGrab_ = rect;
-        const double t = std::clamp(double(layoutMouse_.x - rect.x) / std::max(double(rect.width), 1e-9), 0.0, 1.0);
+    Vec2 at;
+    if (range > 1e-8 && dragFrom(grab, at) && at.y >= grab.y && at.y < grab.y + grab.height) {
+        const double t = std::clamp(double(at.x - rect.x) / std::max(double(rect.width), 1e-9), 0.0, 1.0);
         candidate = std::round((min + t * range) * 100.0) / 100.0;  // std::round: halves away from zero
     }
     value = std::clamp(candidate, min, hi);

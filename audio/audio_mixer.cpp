@@ -58,6 +58,8 @@ void AudioMixer::start(const std::string& assetRoot)
 void AudioMixer::shutdown()
 {
     if (!ready_) return;
+    overrunSounds_.clear();
+    overrunQueue_.clear();
     unloadPack();
     unloadMusic();
     for (Slot& slot : slots_) unloadSlot(slot);
@@ -144,8 +146,9 @@ void AudioMixer::updateStream(int slotIndex, int id, double volume, double pitch
 {
     if (!ready_ || slotIndex < 0 || slotIndex >= kStreamSlotCount) return;
     Slot& slot = slots_[static_cast<std::size_t>(slotIndex)];
-    // 1.
-    pitch = std::isfinite(pitch) ? std::clamp(pitch, 0.25, 3.0) : 1.0;
+    // 1. Down to 0.1: a two-cylinder's idle on the four's sample recorded at
+    // 3500 rpm plays at about 0.11 (the firing-rate pitch law).
+    pitch = std::isfinite(pitch) ? std::clamp(pitch, 0.1, 3.0) : 1.0;
     // 2. A new sound for this slot.
     if (id != slot.id) {
         unloadSlot(slot);
@@ -206,6 +209,8 @@ void AudioMixer::tickClock()
         dt_ = std::isfinite(d) ? std::clamp(d, 0.0, 0.1) : 0.0;
     }
     previousTime_ = now;
+    // The values published this frame glide in over about one frame.
+    engine_.setRampFrames(static_cast<int>(std::lround(std::max(dt_, 1.0 / 240.0) * engine_.outputRate())));
 }
 
 void AudioMixer::updateEngine(const EngineAudioInput& in)
@@ -233,12 +238,14 @@ void AudioMixer::updateEngine(const EngineAudioInput& in)
     const double B = heard ? 1.0 : 0.0;
     // 5.
     const double rpm = std::max(in.rpm, 0.0);
-    updateEngineTone(tone_, rpm, heard, onLoad, onId, dt_);
+    updateEngineTone(tone_, rpm, heard, onLoad, dt_);
+    const EngineFiring firing = buildFiring(build);
     // 6.
     const double h = limiterModulation(in.garage_limiter, in.launch_control_active, in.clock);
-    // 7.
-    double L = 0.4 * B * tone_.load * h;
-    double K = 0.32 * B * (1.0 - tone_.load);
+    // 7. A sample engine grows louder with its speed, as a pack's loops do.
+    const double speedLevel = sampleSpeedLevel(rpm);
+    double L = 0.4 * B * tone_.load * h * speedLevel;
+    double K = 0.32 * B * (1.0 - tone_.load) * speedLevel;
     // 8. The engine pack replaces the samples on its AUTO sides.
     const bool onAuto = build.sound_on < 0, offAuto = build.sound_off < 0;
     const int engineId = soundEngineId(build);
@@ -258,15 +265,20 @@ void AudioMixer::updateEngine(const EngineAudioInput& in)
         unloadPack();
         rememberedEngineId_ = -1;
     }
+    // A pack of another firing rate (a V6 on the four's pack, a W16 on the
+    // V12's) plays at this engine's own rate.
+    packFiringRatio_ = pack_ && pack_->cylinders > 0 && firing.events_per_rev > 0
+                           ? firing.events_per_rev / (pack_->cylinders / 2.0)
+                           : 1.0;
     mixEnginePack(rpm, tone_.load, g, h, onAuto, offAuto);
     // 9. One stream when both sides play the same sample (22 is 21's twin).
     if ((onId == 22 ? 21 : onId) == (offId == 22 ? 21 : offId)) {
         L += K;
         K = 0.0;
     }
-    // 10.
-    updateStream(kSlotEngineOnLoad, onId, L, tone_.pitch);
-    updateStream(kSlotEngineOffLoad, offId, K, tone_.pitch);
+    // 10. Each sample at the engine's firing rate.
+    updateStream(kSlotEngineOnLoad, onId, L, samplePlaybackPitch(tone_.pitch, onId, firing.events_per_rev));
+    updateStream(kSlotEngineOffLoad, offId, K, samplePlaybackPitch(tone_.pitch, offId, firing.events_per_rev));
     // 11.
     const double l = inductionLevel(in.stationary, rpm, tone_.load, spec, in.boost_psi);
     inductionReported_ = heard ? l : 0.0;
@@ -274,8 +286,10 @@ void AudioMixer::updateEngine(const EngineAudioInput& in)
     const SlotLevel whistle = turboWhistle(l, spec);
     updateStream(kSlotTurbo, kSoundTurbo, spec.supercharged ? 0.0 : whistle.volume * B, whistle.pitch);
     // 13.
+    // The whine keeps its own range (rpm / 10000 + 0.5 up to 1.65).
+    const double whinePitch = std::clamp(tone_.pitch * kEngineSampleRpm / 10000.0 + 0.5, 0.5, 1.65);
     updateStream(kSlotSupercharger, kSoundSupercharger, spec.supercharged ? std::clamp(l / 50.0, 0.0, 0.6) * B : 0.0,
-                 tone_.pitch);
+                 whinePitch);
     // 14.
     Slot& nitrous = slots_[kSlotNitrous];
     if (in.nos_active && !previousNitrous_ && nitrous.stream) nitrous.stream->rewind();
@@ -297,13 +311,89 @@ void AudioMixer::updateEngine(const EngineAudioInput& in)
             ++crashCount_;
         }
         if (gearChanged && build.partIn(PartSlot::Exhaust) != 0) play(kSoundPop, 0.25);
+        if (previousOnLoad_ && !onLoad) startOverrun(rpm, firing);
     }
+    playOverrun(in.audible && in.sound_on && !spec.electric);
     // 17.
     previousGear_ = in.gear;
     previousOnLoad_ = onLoad;
     previousNitrous_ = in.nos_active;
     previousInduction_ = l;
     previousCollision_ = in.collision_level;
+}
+
+namespace {
+
+// How readily each family pops on a lift (the engines with loud, open
+// exhausts and rich overrun fuelling most).
+double overrunTendency(FiringFamily family)
+{
+    switch (family) {
+    case FiringFamily::Electric: return 0.0;
+    case FiringFamily::V8CrossPlane: return 0.9;
+    case FiringFamily::Rotary: return 1.0;
+    case FiringFamily::FlatFour: return 0.8;
+    case FiringFamily::V12: return 0.45;
+    case FiringFamily::V6:
+    case FiringFamily::FlatSix: return 0.55;
+    default: return 0.65;
+    }
+}
+
+} // namespace
+
+double AudioMixer::overrunRandom()
+{
+    // The mixer's own 32-bit LCG (the game's simulation stays untouched).
+    overrunSeed_ = 1664525u * overrunSeed_ + 1013904223u;
+    return double(overrunSeed_ >> 8) / double(1u << 24);
+}
+
+void AudioMixer::startOverrun(double rpm, const EngineFiring& firing)
+{
+    // Off a high rev only, and not every time: a run of one to five pops or
+    // crackles over the next half second.
+    const double tendency = overrunTendency(firing.family);
+    if (rpm < 2500.0 || tendency <= 0.0) return;
+    const double chance = tendency * std::min(1.0, 0.35 + (rpm - 2500.0) / 4000.0);
+    if (overrunRandom() >= chance) return;
+    const int count = 1 + static_cast<int>(overrunRandom() * (1.0 + 4.0 * tendency));
+    overrunQueue_.clear();
+    double at = overrunClock_ + 0.04 + 0.08 * overrunRandom();
+    for (int i = 0; i < count && i < 8; ++i) {
+        overrunQueue_.push_back(at);
+        at += 0.05 + 0.14 * overrunRandom();
+    }
+}
+
+void AudioMixer::playOverrun(bool heard)
+{
+    overrunClock_ += dt_;
+    if (!heard) {
+        overrunQueue_.clear();
+        return;
+    }
+    while (!overrunQueue_.empty() && overrunQueue_.front() <= overrunClock_) {
+        overrunQueue_.erase(overrunQueue_.begin());
+        if (!overrunTried_) {
+            // Loaded once, on the first lift: a missing file counts once.
+            overrunTried_ = true;
+            for (int i = 0; i < kOverrunPopCount + kOverrunCrackleCount; ++i) {
+                Sound sound(engine_);
+                const bool crackle = i >= kOverrunPopCount;
+                if (sound.load(path(overrunPath(crackle, crackle ? i - kOverrunPopCount : i))))
+                    overrunSounds_.push_back(std::move(sound));
+                else
+                    ++failures_;
+            }
+        }
+        if (overrunSounds_.empty()) continue;
+        Sound& sound = overrunSounds_[static_cast<std::size_t>(overrunRandom() * double(overrunSounds_.size())) %
+                                      overrunSounds_.size()];
+        sound.setVolume(static_cast<float>((0.18 + 0.2 * overrunRandom()) * categoryGain(SoundCategory::Engine)));
+        sound.play();
+        ++overrunPlayed_;
+    }
 }
 
 const char* AudioMixer::menuMusicContextLabel() const
@@ -472,7 +562,7 @@ void AudioMixer::mixEnginePack(double rpm, double load, double g, double h, bool
         const EngineLoop& loop = pack_->loops[i];
         PackLoop& entry = packLoops_[i];
         // 3.
-        const LoopMix mix = packLoopMix(speeds, loop.rpm, loop.load, rpm, load, onAuto, offAuto);
+        const LoopMix mix = packLoopMix(speeds, loop.rpm, loop.load, rpm, load, onAuto, offAuto, packFiringRatio_);
         // 4.
         if (g > 0.0 && engineGain > 0.0) {
             const double target = engineGain * h * 0.55 * g * s * mix.weight;

@@ -12,6 +12,7 @@
 #include "audio/sound_table.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -103,6 +104,8 @@ public:
     int packStreamStarts() const { return streamStarts_; }
     int packStartups() const { return startups_; }
     int packShutdowns() const { return shutdowns_; }
+    double packFiringRatio() const { return packFiringRatio_; }
+    int overrunPops() const { return overrunPlayed_; }
     double packGain() const { return packGain_; }
     const char* menuMusicContextLabel() const;
     double menuMusicGain() const { return musicDry_ + musicGarage_; }
@@ -146,6 +149,9 @@ private:
     void unloadMusic();
     void tickClock();
     void stopOneShots();
+    double overrunRandom();
+    void startOverrun(double rpm, const EngineFiring& firing);
+    void playOverrun(bool heard);
 
     MixEngine engine_;
     AudioOutputFactory outputFactory_;
@@ -177,7 +183,16 @@ private:
     bool soundOn_ = true;
     double inductionReported_ = 0.0;
 
+    // Overrun pops and crackles: one-shots on a lift, at queued times.
+    std::vector<Sound> overrunSounds_;
+    bool overrunTried_ = false;
+    std::vector<double> overrunQueue_;
+    double overrunClock_ = 0.0;
+    std::uint32_t overrunSeed_ = 0x5eed5eedu;
+    int overrunPlayed_ = 0;
+
     // Engine pack.
+    double packFiringRatio_ = 1.0;
     int rememberedEngineId_ = -1;
     const EnginePack* pack_ = nullptr;
     std::vector<PackLoop> packLoops_;

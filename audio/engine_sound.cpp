@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 namespace korvane {
 namespace {
@@ -21,7 +22,83 @@ constexpr std::array<std::pair<int, int>, 16> kSampleProfiles{{
 
 double smoothing(double dt, double tau) { return 1.0 - std::exp(-std::clamp(dt, 0.0, 0.1) / tau); }
 
+// V8s of at most 4.5 L revving 8800 rpm or more have a flat crank (the rule
+// the pack table follows too).
+FiringFamily v8Kind(double litres, double revCeiling)
+{
+    return litres <= 4.5 && revCeiling >= 8800 ? FiringFamily::V8FlatPlane : FiringFamily::V8CrossPlane;
+}
+
+// Catalogue engines by their layout word.
+EngineFiring firingOfLayout(const EngineStageRange& r)
+{
+    const std::string_view l = r.layout;
+    auto starts = [&](std::string_view w) { return l.substr(0, w.size()) == w; };
+    if (r.electric) return {FiringFamily::Electric, 0.0};
+    if (starts("Wankel")) return {FiringFamily::Rotary, std::max(2.0, std::round(r.displacement_l / 0.65))};
+    if (starts("L2")) return {FiringFamily::InlineFour, 1.0};
+    if (starts("L3")) return {FiringFamily::InlineFour, 1.5};
+    if (starts("L4")) return {FiringFamily::InlineFour, 2.0};
+    if (starts("F4")) return {FiringFamily::FlatFour, 2.0};
+    if (starts("L6")) return {FiringFamily::InlineSix, 3.0};
+    if (starts("F6")) return {FiringFamily::FlatSix, 3.0};
+    if (starts("V6")) return {FiringFamily::V6, 3.0};
+    if (starts("V8")) return {v8Kind(r.displacement_l, r.rev_ceiling_rpm), 4.0};
+    if (starts("V10")) return {FiringFamily::V10, 5.0};
+    if (starts("V12") || starts("W12")) return {FiringFamily::V12, 6.0};
+    if (starts("W16")) return {FiringFamily::V12, 8.0};
+    return {FiringFamily::InlineFour, 2.0};
+}
+
+// PC-edition engines 1501-1515, by the donor unit their names give.
+constexpr std::array<EngineFiring, 15> kPcEngineFiring{{
+    {FiringFamily::V8CrossPlane, 4}, {FiringFamily::V10, 5},          {FiringFamily::V12, 6},
+    {FiringFamily::V6, 3},           {FiringFamily::V8CrossPlane, 4}, {FiringFamily::V6, 3},
+    {FiringFamily::InlineSix, 3},    {FiringFamily::InlineFour, 2},   {FiringFamily::V12, 8},  // W16
+    {FiringFamily::Rotary, 2},       {FiringFamily::V8FlatPlane, 4},  {FiringFamily::FlatSix, 3},
+    {FiringFamily::V8FlatPlane, 4},  {FiringFamily::V8CrossPlane, 4}, {FiringFamily::FlatFour, 2},
+}};
+
+// Swap-engine families 1-16 (SR20, 2JZ, K20, RB25, RB26, 1JZ, VR38, LS, FR9,
+// F1X, Hemi, Hemi 24K, LSX, LT5, Spoon, 2AR). FR9 is a V10 (it plays the V10
+// sample); F1X a 4.5 L racing V8, flat crank.
+constexpr std::array<EngineFiring, 17> kSwapFamilyFiring{{
+    {FiringFamily::InlineFour, 2},   {FiringFamily::InlineFour, 2},   {FiringFamily::InlineSix, 3},
+    {FiringFamily::InlineFour, 2},   {FiringFamily::InlineSix, 3},    {FiringFamily::InlineSix, 3},
+    {FiringFamily::InlineSix, 3},    {FiringFamily::V6, 3},           {FiringFamily::V8CrossPlane, 4},
+    {FiringFamily::V10, 5},          {FiringFamily::V8FlatPlane, 4},  {FiringFamily::V8CrossPlane, 4},
+    {FiringFamily::V8CrossPlane, 4}, {FiringFamily::V8CrossPlane, 4}, {FiringFamily::V8CrossPlane, 4},
+    {FiringFamily::InlineFour, 2},   {FiringFamily::InlineFour, 2},
+}};
+
 } // namespace
+
+EngineFiring engineFiring(int engineId)
+{
+    if (const EngineStageRange* range = engineStageRangeFor(engineId)) return firingOfLayout(*range);
+    if (engineId >= 1501 && engineId <= 1515) return kPcEngineFiring[static_cast<std::size_t>(engineId - 1501)];
+    if (engineId >= 30000 && engineId <= 30429) {
+        // An own engine no other engine speaks for: guessed from the car's
+        // displacement and redline (the cars awaiting identification).
+        const VehicleRecord& car = vehicleRecord(engineId - 30000);
+        if (car.displacement_l <= 2.6) return {FiringFamily::InlineFour, 2};
+        if (car.displacement_l <= 4.0) return {FiringFamily::V6, 3};
+        if (car.displacement_l <= 5.5) return {v8Kind(car.displacement_l, car.redline_rpm), 4};
+        return {FiringFamily::V12, 6};
+    }
+    if (const PartRecord* part = engineId != 0 ? partById(engineId) : nullptr)
+        return kSwapFamilyFiring[static_cast<std::size_t>(std::clamp(part->sub_index, 0, 16))];
+    return {FiringFamily::InlineFour, 2};
+}
+
+EngineFiring buildFiring(const VehicleBuild& build) { return engineFiring(soundEngineId(build)); }
+
+int familySampleId(FiringFamily family)
+{
+    for (const EngineSampleRecording& r : kEngineSampleRecordings)
+        if (r.family == family) return r.id;
+    return 21;
+}
 
 int soundEngineId(const VehicleBuild& build)
 {
@@ -41,22 +118,19 @@ std::pair<int, int> engineSampleProfile(int row) { return kSampleProfiles[static
 
 std::pair<int, int> engineSampleIds(const VehicleBuild& build)
 {
+    // AUTO: the sample of the engine's own family on both sides (one stream
+    // then plays both); a rotary has its off-load recording. An electric
+    // motor keeps the ids its table gives (it is not heard).
     const int e = soundEngineId(build);
-    const PartRecord* part = e != 0 ? partById(e) : nullptr;
+    const EngineFiring firing = engineFiring(e);
     std::pair<int, int> ids{21, 22};
-    if (part) {
-        if (const EngineShape* shape = engineShapeFor(e)) {
-            ids = {shape->sound_on_id, shape->sound_off_id};
-        } else {
-            const int f = std::clamp(part->sub_index, 0, 16);
-            if (f <= 6) ids = {21, 20};
-            else if (f == 7) ids = {71, 23};
-            else if (f == 8) ids = {24, 20};
-            else if (f == 9) ids = {79, 20};
-            else if (f == 10) ids = {20, 24};
-            else if (f <= 14) ids = {24, 20};
-            else ids = {21, 20};
-        }
+    if (firing.family == FiringFamily::Electric) {
+        if (const EngineShape* shape = engineShapeFor(e)) ids = {shape->sound_on_id, shape->sound_off_id};
+    } else if (firing.family == FiringFamily::Rotary) {
+        ids = {20, 78};
+    } else {
+        const int id = familySampleId(firing.family);
+        ids = {id, id};
     }
     if (build.sound_on >= 0 && build.sound_on <= 15) ids.first = kSampleProfiles[static_cast<std::size_t>(build.sound_on)].first;
     if (build.sound_off >= 0 && build.sound_off <= 15)
@@ -64,21 +138,24 @@ std::pair<int, int> engineSampleIds(const VehicleBuild& build)
     return ids;
 }
 
-double engineTargetPitch(double rpm, int onLoadId)
+// Pitch law of the sample engines. Instead of rpm / 10000 + 0.5 (which put
+// a four-cylinder's idle at 100 Hz where it fires at 33), every sample plays
+// at rpm over its recording's speed, retuned by the ratio of firing rates:
+// each car sounds at its own firing frequency at every rpm.
+double engineTargetPitch(double rpm) { return std::max(rpm, 0.0) / kEngineSampleRpm; }
+
+double samplePlaybackPitch(double tonePitch, int sampleId, double eventsPerRev)
 {
-    double p = rpm / 10000.0 + 0.5;
-    double bound = 1.65;
-    if (onLoadId == 24) {
-        const double x = std::clamp((rpm - 2500.0) / 6500.0, 0.0, 1.0);
-        p += 0.35 * x * x * (3.0 - 2.0 * x);
-        bound = 1.95;
-    }
-    return std::clamp(p, 0.5, bound);
+    const EngineSampleRecording* r = engineSampleRecording(sampleId);
+    if (!r || r->events_per_rev <= 0 || eventsPerRev <= 0) return tonePitch;
+    return tonePitch * (kEngineSampleRpm / r->rpm) * (eventsPerRev / r->events_per_rev);
 }
 
-void updateEngineTone(EngineTone& tone, double rpm, bool heard, bool onLoad, int onLoadId, double dt)
+double sampleSpeedLevel(double rpm) { return std::clamp(0.45 + 0.55 * rpm / 7000.0, 0.45, 1.1); }
+
+void updateEngineTone(EngineTone& tone, double rpm, bool heard, bool onLoad, double dt)
 {
-    const double p = engineTargetPitch(rpm, onLoadId);
+    const double p = engineTargetPitch(rpm);
     if (!heard) {
         tone.load = 0.0;
         tone.pitch = p;
@@ -168,16 +245,17 @@ double gridAxisWeight(std::span<const double> points, double value, double point
 }
 
 LoopMix packLoopMix(std::span<const double> speeds, double loopRpm, double loopLoad, double rpm, double load,
-                    bool onAuto, bool offAuto)
+                    bool onAuto, bool offAuto, double firingRatio)
 {
-    const double x = std::max(rpm, 0.0);
+    const double r = firingRatio > 0.0 ? firingRatio : 1.0;
+    const double x = std::max(rpm, 0.0) * r;
     const double u = std::clamp(load, 0.0, 1.0);
     double w = gridAxisWeight(speeds, x, loopRpm) * gridAxisWeight(kEnginePackLoads, u, loopLoad);
     if (loopLoad != 0.0 && !onAuto) w = 0.0;
     if (loopLoad == 0.0 && !offAuto) w = 0.0;
     LoopMix mix;
     mix.weight = std::clamp(w, 0.0, 1.0);
-    mix.pitch = loopRpm > 0.0 ? std::clamp(x / loopRpm, 0.5, 1.75) : 1.0;
+    mix.pitch = loopRpm > 0.0 ? std::clamp(x / loopRpm, 0.5 * std::min(r, 1.0), 1.75 * std::max(r, 1.0)) : 1.0;
     return mix;
 }
 

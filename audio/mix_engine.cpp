@@ -39,6 +39,9 @@ VoiceHandle MixEngine::start(std::shared_ptr<PcmBuffer> buffer, float volume, fl
         v.position = 0.0;
         v.consumed = 0.0;
         v.applied = volume;
+        v.appliedPitch = pitch;
+        v.rampLeft = 0;
+        v.publishedSeen = v.published.load(std::memory_order_relaxed);
         v.rewindSeen = v.rewind.load(std::memory_order_relaxed);
         v.fresh = true;
         held_[static_cast<std::size_t>(i)] = std::move(buffer);
@@ -57,12 +60,18 @@ void MixEngine::stop(VoiceHandle voice)
 
 void MixEngine::setVolume(VoiceHandle voice, float volume)
 {
-    if (owns(voice)) voices_[static_cast<std::size_t>(voice.index)].volume.store(volume, std::memory_order_relaxed);
+    if (!owns(voice)) return;
+    Voice& v = voices_[static_cast<std::size_t>(voice.index)];
+    v.volume.store(volume, std::memory_order_relaxed);
+    v.published.fetch_add(1, std::memory_order_release);
 }
 
 void MixEngine::setPitch(VoiceHandle voice, float pitch)
 {
-    if (owns(voice)) voices_[static_cast<std::size_t>(voice.index)].pitch.store(pitch, std::memory_order_relaxed);
+    if (!owns(voice)) return;
+    Voice& v = voices_[static_cast<std::size_t>(voice.index)];
+    v.pitch.store(pitch, std::memory_order_relaxed);
+    v.published.fetch_add(1, std::memory_order_release);
 }
 
 void MixEngine::setPaused(VoiceHandle voice, bool paused)
@@ -148,17 +157,27 @@ bool MixEngine::mixVoice(Voice& v, float* out, int frames)
     const int ch = b.channels;
     const float* data = b.data.get();
 
-    float target = v.volume.load(std::memory_order_relaxed);
-    if (!(target >= 0.0f)) target = 0.0f;
-    // New volumes arrive once per game frame; ramping across the buffer keeps
-    // those steps from clicking. A fresh voice starts at its volume.
-    const float from = v.fresh ? target : v.applied;
-    v.fresh = false;
-    const float gainStep = (target - from) / float(std::max(frames, 1));
-    float pitch = v.pitch.load(std::memory_order_relaxed);
-    if (!(pitch > 0.01f)) pitch = 0.01f;
-    if (pitch > 8.0f) pitch = 8.0f;
-    const double step = double(pitch) * double(b.sample_rate) / double(outputRate_);
+    // Published values glide in over the ramp (about one game frame), from
+    // wherever the last glide has got to: no step at a frame boundary.
+    auto cleanPitch = [](float p) { return !(p > 0.01f) ? 0.01f : (p > 8.0f ? 8.0f : p); };
+    const std::uint32_t published = v.published.load(std::memory_order_acquire);
+    if (v.fresh) {
+        float volume = v.volume.load(std::memory_order_relaxed);
+        v.applied = volume >= 0.0f ? volume : 0.0f;
+        v.appliedPitch = cleanPitch(v.pitch.load(std::memory_order_relaxed));
+        v.publishedSeen = published;
+        v.rampLeft = 0;
+        v.fresh = false;
+    } else if (published != v.publishedSeen) {
+        v.publishedSeen = published;
+        float target = v.volume.load(std::memory_order_relaxed);
+        if (!(target >= 0.0f)) target = 0.0f;
+        const float pitchTarget = cleanPitch(v.pitch.load(std::memory_order_relaxed));
+        v.rampLeft = rampFrames_.load(std::memory_order_relaxed);
+        v.volumeStep = (target - v.applied) / float(v.rampLeft);
+        v.pitchStep = (pitchTarget - v.appliedPitch) / float(v.rampLeft);
+    }
+    const double rateRatio = double(b.sample_rate) / double(outputRate_);
 
     // Sample k of channel c; a loop wraps (once decoded), a one-shot is silent
     // outside its frames.
@@ -173,10 +192,21 @@ bool MixEngine::mixVoice(Voice& v, float* out, int frames)
     };
 
     double pos = v.position;
-    float gain = from;
+    float gain = v.applied;
+    float pitch = v.appliedPitch;
     double consumed = 0.0;
     bool ended = false;
-    for (int i = 0; i < frames; ++i, gain += gainStep) {
+    for (int i = 0; i < frames; ++i) {
+        if (v.rampLeft > 0) {
+            gain += v.volumeStep;
+            pitch += v.pitchStep;
+            if (--v.rampLeft == 0) {
+                float target = v.volume.load(std::memory_order_relaxed);
+                gain = target >= 0.0f ? target : 0.0f;
+                pitch = cleanPitch(v.pitch.load(std::memory_order_relaxed));
+            }
+        }
+        const double step = double(pitch) * rateRatio;
         if (pos >= double(total)) {
             if (!v.loop) {
                 ended = true;
@@ -222,7 +252,8 @@ bool MixEngine::mixVoice(Voice& v, float* out, int frames)
         pos += step;
         consumed += step;
     }
-    v.applied = target;
+    v.applied = gain < 0.0f ? 0.0f : gain;
+    v.appliedPitch = pitch;
     v.position = pos;
     v.consumed += consumed;
     v.played.store(static_cast<long long>(v.consumed), std::memory_order_relaxed);

@@ -5,6 +5,7 @@
 // atomics: render() never allocates, never locks and never touches a file,
 // and a buffer is released by the game thread only after render() has let go
 // of the voice that played it.
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -65,6 +66,11 @@ public:
     // With no device running (closed or never opened), every voice is
     // dropped at once.
     void releaseAll();
+    // Volume and pitch changes glide to their new values over this many
+    // output frames (the game's frame time: the next values come about that
+    // much later), so they follow the game as lines, not steps.
+    void setRampFrames(int frames) { rampFrames_.store(std::clamp(frames, 1, 1 << 16), std::memory_order_relaxed); }
+    int rampFrames() const { return rampFrames_.load(std::memory_order_relaxed); }
     // The whole device volume.
     void setMasterGain(float gain) { master_.store(gain, std::memory_order_relaxed); }
     float masterGain() const { return master_.load(std::memory_order_relaxed); }
@@ -87,13 +93,18 @@ private:
         std::atomic<bool> stop{false};
         std::atomic<std::uint32_t> rewind{0};
         std::atomic<long long> played{0};
+        std::atomic<std::uint32_t> published{0};  // bumped by every volume or pitch change
         // Written by the game thread before the voice is published.
         PcmBuffer* buffer = nullptr;
         bool loop = false;
         // Device thread only.
         double position = 0.0;
         double consumed = 0.0;  // source frames played, loops included
-        float applied = 0.0f;
+        float applied = 0.0f;       // volume now
+        float appliedPitch = 1.0f;  // pitch now
+        std::uint32_t publishedSeen = 0;
+        int rampLeft = 0;  // output frames until the published values are reached
+        float volumeStep = 0.0f, pitchStep = 0.0f;
         std::uint32_t rewindSeen = 0;
         bool fresh = true;
     };
@@ -107,6 +118,7 @@ private:
     std::array<std::shared_ptr<PcmBuffer>, kVoiceCount> held_;
     std::array<std::uint32_t, kVoiceCount> generation_{};
     std::atomic<float> master_{1.0f};
+    std::atomic<int> rampFrames_{512};
     std::atomic<long long> underruns_{0};
 };
 

@@ -26,6 +26,7 @@ void Input::beginFrame()
     pressedWithAlt_.fill(false);
     typed_.clear();
     leftPressed_ = false;
+    leftReleased_ = false;
     wheel_ = 0;
 }
 
@@ -79,7 +80,14 @@ void Input::mouseButton(bool left, bool down)
 {
     if (!left) return;
     padInUse_ = false;
-    if (down && !leftDown_) leftPressed_ = true;
+    if (down && !leftDown_) {
+        if (!leftPressed_) pressAt_ = mouse_;
+        leftPressed_ = true;
+    }
+    if (!down && leftDown_) {
+        leftReleased_ = true;
+        releaseAt_ = mouse_;
+    }
     leftDown_ = down;
 }
 
@@ -90,6 +98,10 @@ void Input::releaseAll()
     down_.fill(false);
     keyboardDown_.fill(false);
     padHolds_.fill(0);
+    if (leftDown_) {
+        leftReleased_ = true;
+        releaseAt_ = mouse_;
+    }
     leftDown_ = false;
 }
 

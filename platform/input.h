@@ -68,6 +68,14 @@ public:
     Vec2 mousePosition() const { return mouse_; }
     bool mousePressed() const { return leftPressed_; }
     bool mouseDown() const { return leftDown_; }
+    bool mouseReleased() const { return leftReleased_; }
+    // Where the left button went down: this frame's first press, else the
+    // last one. A click acts where it was pressed, wherever the pointer has
+    // moved by the end of the frame.
+    Vec2 mousePressPosition() const { return pressAt_; }
+    // Where a drag stands: the pointer while the button is held, else where
+    // it was let go, so a drag ended within a frame stops at its release.
+    Vec2 mouseDragPosition() const { return leftDown_ || !leftReleased_ ? mouse_ : releaseAt_; }
     float wheelSteps() const { return wheel_; }
 
 private:
@@ -87,6 +95,9 @@ private:
     Vec2 mouse_;
     bool leftDown_ = false;
     bool leftPressed_ = false;
+    bool leftReleased_ = false;
+    Vec2 pressAt_;
+    Vec2 releaseAt_;
     float wheel_ = 0;
 };
 

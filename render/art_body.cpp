@@ -140,7 +140,112 @@ int firstSolidRow(const Mask& m, int x) {
     return -1;
 }
 
+// Where the pieces go on a shaped body: wing mount, lamps, the stock
+// bumpers the kit masks take and the bonnet exhaust column.
+void placePieces(Geometry& g) {
+    const ModelRow& r = g.def.row;
+    const bool wheels = g.def.wheelR > 0;
+    const bool truck = r.shape == Shape::Pickup || r.shape == Shape::Suv;
+    const float sill = g.sillY;
+    // Where pieces go.
+    const bool hatchTail = r.shape == Shape::Hatch || r.shape == Shape::Estate || r.shape == Shape::Suv ||
+                           r.shape == Shape::Van;
+    g.wingX = hatchTail ? int(g.xDeckF) + 2 : g.xR + 6;
+    if (r.shape == Shape::Van || r.shape == Shape::Suv) g.wingX = g.xR + 3;
+    g.wingY = std::max(0, firstSolidRow(g.solid, g.wingX));
+    if (g.wingY < 25) {
+        // Tall tails: mount lower down the tailgate so every wing fits the canvas.
+        g.wingY = 25;
+        for (int x = 0; x < kCanvasW; ++x)
+            if (g.solid.at(x, g.wingY)) {
+                g.wingX = x + 2;
+                break;
+            }
+    }
+    // The tail lamps sit on the body, not on a factory wing over it.
+    const int tailTop = std::max(0, firstSolidRow(g.solid, g.xR + 2));
+    if (has(g, kBodyWing) && hatchTail && r.shape != Shape::Hatch) {
+        // Tall tails carry their factory wing off the roof's rear edge;
+        // hatchbacks stand theirs on the tailgate like a boot wing.
+        const int y0 = int(g.roofY) + 1;
+        for (int x = int(g.xRoofR) - 12; x <= int(g.xRoofR) + 2; ++x)
+            for (int y = y0; y <= y0 + 1 + (x < int(g.xRoofR) - 9 ? 1 : 0); ++y) {
+                g.glass.set(x, y, false);
+                g.solid.set(x, y);
+            }
+    } else if (has(g, kBodyWing)) {
+        // A fixed factory wing: plane on two stands.
+        const int px0 = g.wingX - 5, px1 = g.wingX + (r.shape == Shape::Hatch ? 8 : 14);
+        int py = g.wingY - (hatchTail ? 4 : 6);
+        if (r.shape == Shape::Hatch) {
+            // Clear of the sloping tailgate: above its highest point under the plane.
+            for (int x = px0; x <= px1; ++x) {
+                const int t = firstSolidRow(g.solid, x);
+                if (t >= 0) py = std::min(py, t - 3);
+            }
+            py = std::max(py, 1);
+        }
+        // The wing stands in front of the tailgate glass.
+        for (int x = px0; x <= px1; ++x)
+            for (int y = py; y <= py + 1; ++y) {
+                g.glass.set(x, y, false);
+                g.solid.set(x, y);
+            }
+        for (int sx : {g.wingX, std::min(px1 - 1, g.wingX + 9)})
+            for (int y = py + 2; y < std::max(g.wingY + 1, firstSolidRow(g.solid, sx) + 1); ++y) {
+                if (g.solid.at(sx, y)) break;
+                g.glass.set(sx, y, false);
+                g.solid.set(sx, y);
+            }
+    }
+
+    // Lights and bumpers.
+    const bool modern = r.era >= Era::Noughties;
+    const bool facelift = has(g, kFacelift);
+    int hw = modern ? 13 : (r.era == Era::Nineties ? 10 : 8);
+    int hh = modern ? 4 : 4;
+    if (facelift) {
+        hw += 3;
+        hh -= 1;
+    }
+    if (r.shape == Shape::Van) {
+        hw = 4;
+        hh = 4;
+    }
+    g.headX1 = g.xF - 1;
+    g.headX0 = g.xF - hw;
+    g.headY0 = std::max(0, firstSolidRow(g.solid, g.xF - 3)) + 1;
+    g.headY1 = g.headY0 + hh;
+    if (r.shape == Shape::Pickup || r.shape == Shape::Suv || r.shape == Shape::Van) g.headY1 += 1;
+    const int tw = hatchTail ? 4 : (modern ? 10 : 7);
+    g.tailX0 = g.xR;
+    g.tailX1 = g.xR + tw;
+    g.tailY0 = tailTop + (hatchTail ? 0 : 1);
+    g.tailY1 = g.tailY0 + (hatchTail ? 7 : 4);
+    if (r.shape == Shape::Hatch) {
+        g.tailY0 = int(g.deckY) - 5;
+        g.tailY1 = int(g.deckY) + 3;
+    }
+    if (r.shape == Shape::Pickup) {
+        g.tailY0 = int(g.deckY) + 1;
+        g.tailY1 = int(g.deckY) + 8;
+    }
+    // The stock bumpers end where the wheel arches begin: a kit never
+    // takes an arch or the quarter panel with it.
+    g.maskFrontX = wheels ? int(std::ceil(g.def.frontX + g.archR)) + 3 : g.xF - 14;
+    g.maskFrontY = std::max(g.headY1 + 2, truck ? int(sill) - 13 : 0);
+    g.maskRearX = wheels ? int(std::floor(g.def.rearX - g.archR)) - 4 : g.xR + 12;
+    g.maskRearY = std::max(g.tailY1 + 2, truck ? int(sill) - 12 : 0);
+    if (r.shape == Shape::Van) g.maskFrontY = int(g.noseY) + 8;
+
+    // Bonnet exhaust column: behind the front axle, on the bonnet.
+    g.hoodX = wheels ? int(g.def.frontX) - 10 : g.xF - 16;
+    g.hoodX = std::max(g.hoodX, int(g.xCowl) + 4);
+    g.hoodX = std::min(g.hoodX, g.xF - 8);
+}
+
 Geometry makeGeometry(const BodyDef& def) {
+    if (def.profile) return profileGeometry(def);
     Geometry g;
     g.def = def;
     const ModelRow& r = g.def.row;
@@ -368,16 +473,36 @@ Geometry makeGeometry(const BodyDef& def) {
     if (g.open) {
         // Windscreen: a painted frame (pillar and header) with pale glass
         // behind it, so it reads as a screen and not a dark slab.
+        // The pillar is two pixels, the header runs back over the glass,
+        // and the curved screen shows as a band of glass behind the pillar.
         const float x0 = g.xCowl - 1, y0 = g.beltY, x1 = g.xRoofF + 2, y1 = g.roofY;
         for (int y = int(y1); y <= int(y0); ++y) {
             const float t = (y + 0.5f - y1) / (y0 - y1);
             const int fx = int(x1 + (x0 - x1) * t);
             const bool header = y <= int(y1) + 1;
-            for (int x = fx - 4; x <= fx; ++x) {
-                if (x >= fx - 2 || (header && x >= fx - 4)) g.solid.set(x, y);
-                else if (!g.solid.at(x, y) && y > int(y1) + 1) g.glass.set(x, y);
+            for (int x = fx - 7; x <= fx; ++x) {
+                if (x >= fx - 1 || (header && x >= fx - 7)) g.solid.set(x, y);
+                else if (!g.solid.at(x, y)) g.glass.set(x, y);
             }
         }
+        // The cabin over the door tops: seat backs with headrests ahead of
+        // the hood well, and the rim of the steering wheel under the screen.
+        const int belt = int(g.beltY);
+        const int seatX = int(g.xRoofR) + 6;
+        for (int k = 0; k < 2; ++k) {
+            const int sx = seatX + k * 9;
+            if (sx + 3 >= int(g.xCowl) - 9) break;
+            for (int y = belt - 5; y < belt; ++y)
+                for (int x = sx; x < sx + 3; ++x) g.cabin.set(x, y);
+            for (int x = sx; x < sx + 3; ++x) g.cabin.set(x, belt - 7), g.cabin.set(x, belt - 6);
+        }
+        const int wx = int(g.xCowl) - 9;
+        for (int y = belt - 4; y < belt; ++y) g.cabin.set(wx + (y < belt - 2 ? 1 : 0), y);
+        g.cabin.set(wx + 1, belt - 5);
+        g.cabin.set(wx + 2, belt - 5);
+        for (int y = 0; y < kCanvasH; ++y)
+            for (int x = 0; x < kCanvasW; ++x)
+                if (g.solid.at(x, y) || g.glass.at(x, y)) g.cabin.set(x, y, false);
     }
     // Mirror at the front corner of the side glass.
     if (r.shape != Shape::Pod && r.era >= Era::Seventies) {
@@ -398,105 +523,18 @@ Geometry makeGeometry(const BodyDef& def) {
             }
     }
 
-    // Where pieces go.
-    const bool hatchTail = r.shape == Shape::Hatch || r.shape == Shape::Estate || r.shape == Shape::Suv ||
-                           r.shape == Shape::Van;
-    g.wingX = hatchTail ? int(g.xDeckF) + 2 : g.xR + 6;
-    if (r.shape == Shape::Van || r.shape == Shape::Suv) g.wingX = g.xR + 3;
-    g.wingY = std::max(0, firstSolidRow(g.solid, g.wingX));
-    if (g.wingY < 25) {
-        // Tall tails: mount lower down the tailgate so every wing fits the canvas.
-        g.wingY = 25;
-        for (int x = 0; x < kCanvasW; ++x)
-            if (g.solid.at(x, g.wingY)) {
-                g.wingX = x + 2;
-                break;
-            }
-    }
-    // The tail lamps sit on the body, not on a factory wing over it.
-    const int tailTop = std::max(0, firstSolidRow(g.solid, g.xR + 2));
-    if (has(g, kBodyWing) && hatchTail && r.shape != Shape::Hatch) {
-        // Tall tails carry their factory wing off the roof's rear edge;
-        // hatchbacks stand theirs on the tailgate like a boot wing.
-        const int y0 = int(g.roofY) + 1;
-        for (int x = int(g.xRoofR) - 12; x <= int(g.xRoofR) + 2; ++x)
-            for (int y = y0; y <= y0 + 1 + (x < int(g.xRoofR) - 9 ? 1 : 0); ++y) {
-                g.glass.set(x, y, false);
-                g.solid.set(x, y);
-            }
-    } else if (has(g, kBodyWing)) {
-        // A fixed factory wing: plane on two stands.
-        const int px0 = g.wingX - 5, px1 = g.wingX + (r.shape == Shape::Hatch ? 8 : 14);
-        int py = g.wingY - (hatchTail ? 4 : 6);
-        if (r.shape == Shape::Hatch) {
-            // Clear of the sloping tailgate: above its highest point under the plane.
-            for (int x = px0; x <= px1; ++x) {
-                const int t = firstSolidRow(g.solid, x);
-                if (t >= 0) py = std::min(py, t - 3);
-            }
-            py = std::max(py, 1);
-        }
-        // The wing stands in front of the tailgate glass.
-        for (int x = px0; x <= px1; ++x)
-            for (int y = py; y <= py + 1; ++y) {
-                g.glass.set(x, y, false);
-                g.solid.set(x, y);
-            }
-        for (int sx : {g.wingX, std::min(px1 - 1, g.wingX + 9)})
-            for (int y = py + 2; y < std::max(g.wingY + 1, firstSolidRow(g.solid, sx) + 1); ++y) {
-                if (g.solid.at(sx, y)) break;
-                g.glass.set(sx, y, false);
-                g.solid.set(sx, y);
-            }
-    }
-
-    // Lights and bumpers.
-    const bool modern = r.era >= Era::Noughties;
-    const bool facelift = has(g, kFacelift);
-    int hw = modern ? 13 : (r.era == Era::Nineties ? 10 : 8);
-    int hh = modern ? 4 : 4;
-    if (facelift) {
-        hw += 3;
-        hh -= 1;
-    }
-    if (r.shape == Shape::Van) {
-        hw = 4;
-        hh = 4;
-    }
-    g.headX1 = g.xF - 1;
-    g.headX0 = g.xF - hw;
-    g.headY0 = std::max(0, firstSolidRow(g.solid, g.xF - 3)) + 1;
-    g.headY1 = g.headY0 + hh;
-    if (r.shape == Shape::Pickup || r.shape == Shape::Suv || r.shape == Shape::Van) g.headY1 += 1;
-    const int tw = hatchTail ? 4 : (modern ? 10 : 7);
-    g.tailX0 = g.xR;
-    g.tailX1 = g.xR + tw;
-    g.tailY0 = tailTop + (hatchTail ? 0 : 1);
-    g.tailY1 = g.tailY0 + (hatchTail ? 7 : 4);
-    if (r.shape == Shape::Hatch) {
-        g.tailY0 = r.deck - 5;
-        g.tailY1 = r.deck + 3;
-    }
-    if (r.shape == Shape::Pickup) {
-        g.tailY0 = r.deck + 1;
-        g.tailY1 = r.deck + 8;
-    }
-    g.maskFrontX = wheels ? int(g.def.frontX) + 5 : g.xF - 14;
-    g.maskFrontY = std::max(g.headY1 + 2, truck ? int(sill) - 13 : 0);
-    g.maskRearX = wheels ? int(g.def.rearX) - 5 : g.xR + 12;
-    g.maskRearY = std::max(g.tailY1 + 2, truck ? int(sill) - 12 : 0);
-    if (r.shape == Shape::Van) g.maskFrontY = int(r.nose) + 8;
-
-    // Bonnet exhaust column: behind the front axle, on the bonnet.
-    g.hoodX = wheels ? int(g.def.frontX) - 10 : g.xF - 16;
-    g.hoodX = std::max(g.hoodX, int(g.xCowl) + 4);
-    g.hoodX = std::min(g.hoodX, g.xF - 8);
+    placePieces(g);
     return g;
 }
 
 } // namespace
 
-bool inArch(const Geometry& g, float xc, float yc, float extra) { return inArchImpl(g, xc, yc, extra); }
+bool inArch(const Geometry& g, float xc, float yc, float extra) {
+    if (g.def.profile) return inProfileArch(g, xc, yc, extra);
+    return inArchImpl(g, xc, yc, extra);
+}
+
+void placePiecesOf(Geometry& g) { placePieces(g); }
 
 float Geometry::topAt(float x) const {
     const int i = std::clamp(static_cast<int>(std::floor(x)), 0, kCanvasW - 1);
@@ -536,6 +574,10 @@ void ensureCanvas(Image& canvas) {
 }
 
 void paintSolid(Image& img, const Mask& solid, const Geometry& g) {
+    if (g.def.profile) {
+        paintProfileSolid(img, solid, g);
+        return;
+    }
     for (int x = 0; x < kCanvasW; ++x) {
         int run = 0;  // solid pixels since the last gap above
         for (int y = 0; y < kCanvasH; ++y) {
@@ -1074,7 +1116,15 @@ bool drawBody(Image& canvas, int model, int contentSource) {
 namespace korvane::art::body {
 
 void paintBody(Image& canvas, const Geometry& g) {
+    if (g.def.profile) {
+        paintProfileBody(canvas, g);
+        return;
+    }
     ensureCanvas(canvas);
+    // An open car's cabin: fabric over the door tops, under everything else.
+    for (int y = 0; y < kCanvasH; ++y)
+        for (int x = 0; x < kCanvasW; ++x)
+            if (g.cabin.at(x, y)) canvas.setPixel(x, y, g.cabin.at(x, y - 1) ? kFabric : kFabricLight);
     paintSolid(canvas, g.solid, g);
     drawGlass(canvas, g);
     drawWindowTrim(canvas, g);

@@ -287,6 +287,21 @@ bool headlights(Image& img, const Geometry& g, int variant) {
         glowAround(img, lamp);
         return true;
     }
+    if (g.headLamp.bits.any() && (g.def.row.features & kPopups) == 0) {
+        // The profile's own lamp shape: lens, a shine along its top edge.
+        for (int y = 0; y < kCanvasH; ++y)
+            for (int x = 0; x < kCanvasW; ++x) {
+                if (!g.headLamp.at(x, y)) continue;
+                const bool top = !g.headLamp.at(x, y - 1);
+                const bool rim = !g.headLamp.at(x - 1, y) || !g.headLamp.at(x + 1, y) || !g.headLamp.at(x, y + 1);
+                Color c = on ? (top || x >= g.headX1 - 1 ? kLampCore : kLampOn)
+                             : (top ? kLampOffShine : (rim ? kLampOffDark : ((x + y) % 3 == 0 ? kLampOffDark : kLampOff)));
+                img.setPixel(x, y, c);
+                lamp.set(x, y);
+            }
+        if (on) glowAround(img, lamp);
+        return true;
+    }
     if ((g.def.row.features & kPopups) != 0) {
         if (!on) {
             // Closed covers: only the side marker shows.
@@ -397,6 +412,17 @@ bool taillights(Image& img, const Geometry& g, int variant) {
             img.setPixel(x, y, x < g.xR + 2 ? kTailShine : kTail);
             if (x < g.xR + 5) img.setPixel(x, y + 1, kTailDark);
         }
+        return true;
+    }
+    if (g.tailLamp.bits.any()) {
+        // The profile's own lamp shape.
+        for (int y = 0; y < kCanvasH; ++y)
+            for (int x = 0; x < kCanvasW; ++x) {
+                if (!g.tailLamp.at(x, y)) continue;
+                const bool top = !g.tailLamp.at(x, y - 1);
+                const bool rim = !g.tailLamp.at(x + 1, y) || !g.tailLamp.at(x, y + 1);
+                img.setPixel(x, y, top ? kTailShine : (rim ? kTailDark : kTail));
+            }
         return true;
     }
     // A lamp pixel: only on the body, and only where body lies under it.

@@ -2,10 +2,12 @@
 // Shared between the body art files: the per-model shape rows and the
 // geometry built from them. Not part of the game's interface.
 #include "platform/os_image.h"
+#include "render/art_profiles.h"
 
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace korvane::art::body {
@@ -134,8 +136,12 @@ enum class TailLamp : std::uint8_t {
 };
 
 // The row drawing (model, content source) and where its wheels are.
+struct ParsedProfile;
+
 struct BodyDef {
     ModelRow row;
+    // The side profile the body is drawn from, or none (drawn from the row).
+    const ParsedProfile* profile = nullptr;
     std::uint8_t sig = 0;
     Intake intake = Intake::Wedge;
     float rearX;   // wheel centres
@@ -183,6 +189,8 @@ struct Geometry {
     bool open = false;       // no fixed roof
     Mask solid;              // painted body pixels (glass excluded)
     Mask glass;
+    // Drawn from a side profile: its lamps, an open car's screen and cabin.
+    Mask headLamp, tailLamp, screen, cabin;
     float beltAt(float x) const;
     float topAt(float x) const;
     // Stock bumper areas the kit masks erase.
@@ -197,6 +205,40 @@ struct Geometry {
 };
 
 Geometry buildGeometry(int model, int contentSource);
+
+// A side profile read into canvas pixels for one drawing of a model.
+struct ProfilePoint {
+    float x, y, r;  // canvas pixels; corner radius in pixels
+};
+using ProfilePath = std::vector<ProfilePoint>;
+enum class ArchStyle : std::uint8_t { Round, Flat, Flared, Skirted };
+struct ProfileFeature {
+    std::string kind;
+    ProfilePath points;  // canvas pixels (popup: x only; bumper: rows)
+};
+struct ParsedProfile {
+    ProfilePath outline;
+    std::vector<ProfilePath> glass;
+    ArchStyle front = ArchStyle::Round, rear = ArchStyle::Round;
+    float archR = 0;  // pixels
+    std::vector<ProfileFeature> features;
+    std::string error;  // why the row is not well formed; empty when it is
+};
+// Reads a row for the drawing of (model, contentSource); error says what is
+// wrong with a malformed row.
+ParsedProfile parseProfile(const SideProfile& row, int model, int contentSource);
+// The parsed row of a model's drawing, or none.
+const ParsedProfile* parsedProfile(int model, int contentSource);
+// Geometry and painting of a body drawn from its profile.
+Geometry profileGeometry(const BodyDef& def);
+void paintProfileBody(Image& canvas, const Geometry& g);
+// Shading of a profile body's solid (kit pieces use it too).
+void paintProfileSolid(Image& img, const Mask& solid, const Geometry& g);
+bool inProfileArch(const Geometry& g, float xc, float yc, float extra);
+// Pixels whose centres lie inside a closed profile path (corners rounded).
+Mask fillProfilePath(const ProfilePath& path);
+// Wing mount, lamps, bumper masks and bonnet column of a shaped body.
+void placePiecesOf(Geometry& g);
 // The geometry of a body described by a row (the art tools try rows out).
 Geometry geometryOf(const BodyDef& def);
 // Paints a body from its geometry (what drawBody does for a model).

@@ -8,6 +8,7 @@
 #include "vehicle/wheel_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvane::art::body {
 
@@ -368,6 +369,20 @@ constexpr std::array<LampRow, 61> kLamps{{
     {176, H::Swept, T::Band},
 }};
 
+// The roof row the shape rows were first drawn against (ground at row 70.5,
+// the Civic's 1350 mm at row 5, taller cars sharing the last rows).
+double rowsRoofRow(double heightMm) {
+    struct Knot {
+        double mm, row;
+    };
+    static constexpr std::array<Knot, 4> knots{{{1000.0, 22.0}, {1350.0, 5.0}, {1500.0, 2.5}, {2000.0, 0.0}}};
+    std::size_t i = 1;
+    while (i + 1 < knots.size() && heightMm > knots[i].mm) ++i;
+    const Knot& a = knots[i - 1];
+    const Knot& b = knots[i];
+    return std::clamp(a.row + (heightMm - a.mm) * (b.row - a.row) / (b.mm - a.mm), 0.0, 30.0);
+}
+
 HeadLamp eraHead(const ModelRow& r) {
     if (r.shape == Shape::Pickup || r.shape == Shape::Suv || r.shape == Shape::Van) return HeadLamp::Tall;
     if (r.era <= Era::Eighties) return HeadLamp::Sealed;
@@ -540,8 +555,28 @@ BodyDef bodyDef(int model, int contentSource) {
     const BodyExtent e = bodyExtent(cs, model);
     d.xR = e.rear_bumper_x;
     d.xF = e.front_bumper_x;
+    // The rows were drawn against a taller scale; carry each line to the
+    // height it stands at on the real car, at the body's one scale.
+    const ModelDimensions& dims = modelDimensions(cs, model);
+    const BodyScale scale = bodyScale(cs, model);
+    const double oldRoof = rowsRoofRow(dims.heightMm());
+    auto toScale = [&](double oldRow) {
+        return rowAtHeight(scale, (70.5 - oldRow) / (70.5 - oldRoof) * dims.heightMm());
+    };
+    const float k = (toScale(30.0) - toScale(40.0)) / 10.0f;  // new pixels per old one
+    auto row = [&](std::int8_t v) { return static_cast<std::int8_t>(std::lround(toScale(v))); };
+    auto size = [&](std::int8_t v) { return static_cast<std::int8_t>(std::lround(v * k)); };
+    ModelRow& r = d.row;
+    r.belt = row(r.belt);
+    r.hood = row(r.hood);
+    r.nose = row(r.nose);
+    r.deck = row(r.deck);
+    r.sill = row(r.sill);
+    r.bootRise = size(r.bootRise);
+    r.crown = size(r.crown);
+    r.rake = size(r.rake);
     // An open car's line is its windscreen, a little below the hood-up height.
-    d.roofY = e.roof_y + float(roofDrop) + (d.row.shape == Shape::Roadster ? 2.0f : 0.0f);
+    d.roofY = e.roof_y + (float(roofDrop) + (d.row.shape == Shape::Roadster ? 2.0f : 0.0f)) * k;
     d.head = eraHead(d.row);
     d.tail = eraTail(d.row);
     // Another car keeps its era's lamps; a variant keeps its model's.
@@ -558,6 +593,7 @@ BodyDef bodyDef(int model, int contentSource) {
     d.kits = !listed(kNoKits, model);
     d.wings = !listed(kNoWings, model);
     d.cage = !listed(kNoCage, model);
+    d.profile = parsedProfile(model, cs);
     return d;
 }
 

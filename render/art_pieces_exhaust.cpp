@@ -48,10 +48,11 @@ Color rampAt(const MetalRamp& r, int i) { return hex(r.c[std::clamp(i, 0, 4)]); 
 void rearPipe(Image& img, int x0, int cy, const TipLook& t) {
     const MetalRamp ramp = metalRamp(t.metal);
     const int half = t.diameter / 2;
-    const int len = t.length;
-    // Connecting pipe (plain steel, thinner) running forward under the car.
+    // A short stub: the mouth stands just behind the bumper and the pipe
+    // disappears under the valance a few pixels on.
+    const int len = std::min(t.length, 6);
     const MetalRamp steel = metalRamp(Metal::Steel);
-    for (int x = x0 + len; x < x0 + len + 14; ++x)
+    for (int x = x0 + len; x < x0 + len + 3; ++x)
         for (int dy = -1; dy <= 1; ++dy) put(img, x, cy + dy, rampAt(steel, 2 - dy));
     for (int x = x0; x < x0 + len; ++x) {
         for (int dy = -half; dy <= half; ++dy) {
@@ -235,22 +236,31 @@ bool keldoravineTip(int style) { return style == 30 || style == 41 || style == 4
 void drawStyle(Image& img, int style, int contentSource) {
     const ExhaustStyle& e = exhaustStyle(style);
     if (style >= kFirstBonnetExhaustStyle) {
-        // Hood pots: 3 px pipes on a flange whose bottom edge is the pivot row.
-        const MetalRamp chrome = metalRamp(Metal::Chrome);
+        // Hood pots: flared trumpets on a dark base plate, each a lit and a
+        // shaded side with its dark mouth on top, shadow between them.
+        const MetalRamp metal = metalRamp(Metal::Polished);
         const int pivotY = int(e.pivot_y);
         const int n = e.outlets;
-        const int left = int(std::floor(e.outlet[0].x)) - 1;
+        const int left = int(std::floor(e.outlet[0].x)) - 2;
         const int right = int(std::floor(e.outlet[std::size_t(n - 1)].x)) + 1;
-        for (int x = left - 2; x <= right + 2; ++x) {
-            put(img, x, pivotY - 1, rampAt(chrome, 1));
-            put(img, x, pivotY - 2, rampAt(chrome, x == left - 2 ? 0 : 3));
+        for (int x = left - 1; x <= right + 1; ++x) {
+            put(img, x, pivotY - 1, hex(0x1A1B1E));
+            put(img, x, pivotY - 2, rampAt(metal, x == left - 1 ? 1 : 2));
         }
-        for (int k = 0; k < n; ++k) {
+        for (int k = n - 1; k >= 0; --k) {
             const int cx = int(std::floor(e.outlet[std::size_t(k)].x));
             const int top = int(e.outlet[std::size_t(k)].y);
-            verticalPipe(img, cx - 1, 3, top, pivotY - 3, chrome);
-            upMouth(img, cx - 1, 3, top, chrome);
-            if (k > 0) vline(img, cx - 1, top + 2, pivotY - 3, rampAt(chrome, 0));
+            for (int y = top + 2; y <= pivotY - 3; ++y) {
+                put(img, cx - 1, y, rampAt(metal, 3));
+                put(img, cx, y, rampAt(metal, 1));
+                put(img, cx + 1, y, rampAt(metal, 0));
+            }
+            // The flare of the trumpet and its open mouth.
+            for (int x = cx - 2; x <= cx + 1; ++x) put(img, x, top, rampAt(metal, x == cx - 2 ? 3 : 4));
+            put(img, cx - 1, top + 1, hex(0x0A0A0C));
+            put(img, cx, top + 1, hex(0x0A0A0C));
+            put(img, cx - 2, top + 1, rampAt(metal, 1));
+            put(img, cx + 1, top + 1, rampAt(metal, 0));
         }
         return;
     }

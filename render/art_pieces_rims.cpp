@@ -782,15 +782,52 @@ int rimOverlayIndex(const RimDesign& d) {
     return 1;
 }
 
+namespace {
+
+// The wheel canvas is drawn for a radius of 25 but the car shows it at
+// 12.5: each 2 x 2 block (aligned on the centre at 31) takes one colour, the
+// commonest of its four (the more opaque on a tie), so the rim has the body's
+// pixel density and does not shimmer at road scale.
+void toBodyDensity(Image& canvas) {
+    for (int by = -1; by < canvas.height; by += 2)
+        for (int bx = -1; bx < canvas.width; bx += 2) {
+            std::array<Color, 4> c{};
+            int n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int x = bx + dx, y = by + dy;
+                    if (x >= 0 && y >= 0 && x < canvas.width && y < canvas.height) c[std::size_t(n++)] = canvas.pixel(x, y);
+                }
+            int best = 0, bestCount = 0;
+            for (int i = 0; i < n; ++i) {
+                int count = 0;
+                for (int j = 0; j < n; ++j) count += c[std::size_t(j)] == c[std::size_t(i)];
+                if (count > bestCount || (count == bestCount && c[std::size_t(i)].a > c[std::size_t(best)].a)) {
+                    best = i;
+                    bestCount = count;
+                }
+            }
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int x = bx + dx, y = by + dy;
+                    if (x >= 0 && y >= 0 && x < canvas.width && y < canvas.height) canvas.setPixel(x, y, c[std::size_t(best)]);
+                }
+        }
+}
+
+} // namespace
+
 bool drawRim(Image& canvas, int rimIndex, int contentSource) {
     if (rimIndex < 0 || rimIndex >= kMainRimCount) return false;
     renderRim(canvas, rimDesignFor(rimIndex, contentSource));
+    toBodyDensity(canvas);
     return true;
 }
 
 bool drawLegacyRim(Image& canvas, int rimId) {
     if (rimId < 0 || rimId >= kLegacyRimCount) return false;
     renderRim(canvas, legacyRimDesign(rimId));
+    toBodyDensity(canvas);
     return true;
 }
 

@@ -10,6 +10,12 @@ namespace korvane {
 // more than once so the road shows as many whites, greys and blacks as it
 // does in life. Kind 1 is left out: it is the bare body's own blue.
 std::span<const int> trafficPaintKinds();
+// The paint kind (1..108) a model left the factory in: its showroom cards,
+// its large preview until the player paints it, and its traffic cars.
+int factoryPaintKind(int model, int contentSource);
+// The build as shown before the player paints it: an empty paint slot
+// takes the model's factory colour; a chosen paint is kept.
+VehicleBuild inFactoryColour(VehicleBuild build);
 // The paint kind of the traffic car in this slot (0..7) showing this model.
 int trafficPaintKind(int model, int slot);
 // A build that draws the traffic car: its model and the active content

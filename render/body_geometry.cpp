@@ -26,7 +26,12 @@ BodyAnchors anchorsOf(const Geometry& g) {
     const float rx = art::body::kRefX;
     const float ry = art::body::kRefY;
     BodyAnchors a{};
-    a.rear_exhaust = {float(g.xR - 1) - rx, g.sillY - 1 - ry};
+    // The rear tip's mouth stands two pixels behind the bumper with the
+    // pipe tucked against the valance's lower edge (the tip art puts the
+    // mouth 3.5 pixels right of the anchor and on its row).
+    const int tailCol = std::clamp(g.xR + 2, 0, art::body::kCanvasW - 1);
+    const float valance = g.bottom[tailCol] > 0 ? g.bottom[tailCol] : g.sillY;
+    a.rear_exhaust = {float(g.xR) - 5.5f - rx, std::floor(valance) - 1.0f - ry};
     a.side_exhaust = {0.0f, g.sillY + 2 - ry};
     const int roofX = std::clamp(int(std::floor((g.xRoofR + g.xRoofF) * 0.5f)), 62, 160);
     int roofY = firstRow(g.solid, roofX);

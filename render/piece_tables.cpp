@@ -214,12 +214,15 @@ struct Ramp {
 
 constexpr Ramp rampOf(Finish f) {
     switch (f) {
-    case Finish::Matte: return {{0.40, 0.52, 0.64, 0.82}, {0.06, 0.12, 0.20, 0.32}};
-    case Finish::Satin: return {{0.30, 0.42, 0.56, 0.78}, {0.10, 0.20, 0.32, 0.52}};
-    case Finish::Chrome: return {{0.12, 0.22, 0.40, 0.66}, {0.25, 0.45, 0.65, 0.90}};
+    // Matte keeps its colour from top to sill with no highlight; satin
+    // softens it; gloss carries a near-white highlight on what faces up;
+    // chrome goes from almost black to the sky it mirrors.
+    case Finish::Matte: return {{0.52, 0.62, 0.74, 0.87}, {0.02, 0.05, 0.09, 0.14}};
+    case Finish::Satin: return {{0.30, 0.42, 0.58, 0.80}, {0.07, 0.14, 0.24, 0.38}};
+    case Finish::Chrome: return {{0.04, 0.10, 0.20, 0.38}, {0.55, 0.75, 0.90, 0.98}};
     case Finish::Gloss: break;
     }
-    return {{0.22, 0.34, 0.48, 0.74}, {0.14, 0.28, 0.44, 0.70}};
+    return {{0.22, 0.34, 0.48, 0.74}, {0.12, 0.24, 0.44, 0.84}};
 }
 
 constexpr std::uint32_t pack(int r, int g, int b) {
@@ -235,8 +238,10 @@ constexpr PaintPalette paletteOf(PaintSource p) {
     for (int i = 0; i < 4; ++i) {
         const double k = ramp.dark[std::size_t(i)];
         out[std::size_t(2 + i)] = pack(roundChannel(r * k), roundChannel(g * k), roundChannel(b * k));
+        // Lighter shades mix in white, or for chrome the pale blue of the sky.
         const double w = ramp.light[std::size_t(i)];
-        out[std::size_t(7 + i)] = pack(roundChannel(r + (255 - r) * w), roundChannel(g + (255 - g) * w),
+        const int sr = p.finish == Finish::Chrome ? 214 : 255, sg = p.finish == Finish::Chrome ? 232 : 255;
+        out[std::size_t(7 + i)] = pack(roundChannel(r + (sr - r) * w), roundChannel(g + (sg - g) * w),
                                        roundChannel(b + (255 - b) * w));
     }
     out[6] = pack(r, g, b);

@@ -42,7 +42,6 @@ constexpr float kPreviewCentreX = 475;
 constexpr float kPreviewBottom = 463;
 constexpr float kPreviewMaxScale = 4.4f;
 
-bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
 
 CosmeticIconGroup iconGroupOfSlot(int slot)
 {
@@ -185,7 +184,7 @@ void App::customizationBody()
     const bool highlighted = c.search_focus && c.replace_on_type && !c.search.empty();
     textField(field, c.search, "Rechercher une pièce... (Ctrl+F)", Vec2{49, 82}, 15, c.search_focus, kFieldFill,
               c.search_focus ? kWhite : kSecondaryText, highlighted ? kAccent : Color{0, 0, 0, 0});
-    if (sceneInputEnabled_ && input().mousePressed() && inside(field, layoutMouse_)) {
+    if (takePress(field)) {
         if (!c.picker_open) reopenCustomizationList();
         if (c.picker_open) {
             c.search_focus = true;
@@ -233,8 +232,7 @@ void App::customizationBody()
             drawIconFitted(groupIconSprite(i), Rect{x + 62, 548, 68, 65}, kWhite);
             TextContainer inCard(*this, card);
             fitLine(std::string(partGroupTitle(i, false)), x + 10, 625, 172, 14, 9, kWhite);
-            if (sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_))
-                openCustomizationGroup(i, -1);
+            if (takePress(card)) openCustomizationGroup(i, -1);
         }
         if (button(Rect{1070, 668, 175, 36}, "< RETOUR", false)) {
             saveActiveCar();
@@ -529,7 +527,7 @@ void App::drawPickerCard(int id, float x)
         renderer_->fillCircle(Vec2{x + 180, 550}, 4, kOrange);
 
     // A click selects; a second click on the same card soon after equips.
-    if (!(sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_))) return;
+    if (!takePress(card)) return;
     const double now = monotonicSeconds();
     const bool second = id == c.last_clicked_id && now - c.last_click_time <= kDoubleClickSeconds;
     c.selection = id;

@@ -192,14 +192,12 @@ void App::garageScene()
             fitLine(label, 54, y, 425, size, size, kWhite);
         }
         const Rect row{43, y - 6, std::max(width + 25, 260.0f), 42};
-        if (mouseOn && inside(row, layoutMouse_)) {
-            outlineRect(row, 1, withAlpha(kWhite, 0.35f));
-            if (in.mousePressed()) {
-                g.selection = index;
-                playSound(37, 0.4);
-                garageActivate();
-                break;  // the page may have changed under the loop
-            }
+        if (mouseOn && inside(row, layoutMouse_)) outlineRect(row, 1, withAlpha(kWhite, 0.35f));
+        if (mouseOn && takePress(row)) {
+            g.selection = index;
+            playSound(37, 0.4);
+            garageActivate();
+            break;  // the page may have changed under the loop
         }
     }
     if (mouseOn && in.wheelSteps() != 0 && n > 0 &&

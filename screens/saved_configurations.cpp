@@ -70,7 +70,7 @@ void App::savedConfigurationsScene()
 
     // 3. The name field; any press elsewhere ends the entry.
     const Rect field{68, 132, 730, 47};
-    if (sceneInputEnabled_ && input().mousePressed()) s.name_entry = inside(field, layoutMouse_);
+    if (pressOnLayout()) s.name_entry = inside(field, layoutPress_);
     textField(field, s.name, "Nom de la voiture...", Vec2{82, 146}, 19, s.name_entry, Color{43, 43, 49, 255}, kWhite);
 
     // 4.
@@ -109,7 +109,7 @@ void App::savedConfigurationsScene()
         std::snprintf(figures, sizeof figures, "%.0f HP | %i rapports | %s", spec.peak_hp_boost,
                       int(c.build.gear_count), engineName(c.build).c_str());
         fitLine(figures, x + 16, y + 63, 390, 13, 11, kAccent);
-        if (sceneInputEnabled_ && input().mousePressed() && inside(card, layoutMouse_)) {
+        if (takePress(card)) {
             s.selected = c.number;
             s.name = cutUtf8(c.build.saved_name, kMaxConfigurationNameBytes);
             s.name_entry = false;

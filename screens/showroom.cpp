@@ -3,6 +3,7 @@
 // its facts, and the buttons that add, use or remove a car.
 #include "app/app.h"
 
+#include "render/art_traffic.h"
 #include "render/ui_tables.h"
 #include "screens/showroom_list.h"
 #include "screens/text_entry.h"
@@ -97,7 +98,8 @@ const App::ShowroomPreview& App::showroomPreview(int index)
     }
     if (const auto it = showroomPreviews_.find(index); it != showroomPreviews_.end()) return it->second;
     ShowroomPreview preview;
-    preview.build = previewBuildOf(index);
+    // Shown in the model's factory colour until the player paints it.
+    preview.build = inFactoryColour(previewBuildOf(index));
     preview.spec = deriveDrivetrain(preview.build);
     return showroomPreviews_.emplace(index, std::move(preview)).first->second;
 }
@@ -181,7 +183,7 @@ void App::showroomScene()
 
     // 5. Search box; a press anywhere moves the focus in or out of it.
     const Rect searchBox{725, 27, 320, 35};
-    if (sceneInputEnabled_ && in.mousePressed()) showroom_.search_focus = inside(searchBox, layoutMouse_);
+    if (pressOnLayout()) showroom_.search_focus = inside(searchBox, layoutPress_);
     textField(searchBox, showroom_.search, "Rechercher... (Ctrl+F)", Vec2{737, 38}, 15, showroom_.search_focus,
               kSearchFill, kWhite);
 
@@ -340,8 +342,7 @@ void App::drawShowroomCards(const std::vector<int>& cards)
     for (std::size_t k = 0; k < cards.size(); ++k)
         if (cards[k] == showroom_.selected) fillRect(Rect{cardX(k), 644, 192, 3}, kAccent);
     for (std::size_t k = 0; k < cards.size(); ++k) {
-        if (sceneInputEnabled_ && input().mousePressed() &&
-            inside(Rect{cardX(k), kCardStripY, kCardW, kCardH}, layoutMouse_)) {
+        if (takePress(Rect{cardX(k), kCardStripY, kCardW, kCardH})) {
             showroom_.selected = cards[k];
             showroom_.search_focus = false;
             playSound(37, 0.4);

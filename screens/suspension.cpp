@@ -131,14 +131,14 @@ void App::suspensionScene()
     inPanel.emplace(*this, Rect{34, 424, 674, 85});
     pixelText("WHEELIE", 54, 434, 17, kWhite);
     pixelText("BALANCED", 529, 434, 17, kWhite);
-    if (sceneInputEnabled_) {
-        const Input& in = input();
-        if (in.mouseDown() && inside(Rect{54, 456, 634, 42}, layoutMouse_)) copy.wheelie_tune = wheelieTuneAt(layoutMouse_.x);
-        if (in.mousePressed() && inside(Rect{54, 430, 155, 25}, layoutMouse_))
-            copy.wheelie_tune = 0.0;
-        else if (in.mousePressed() && inside(Rect{529, 430, 159, 25}, layoutMouse_))
-            copy.wheelie_tune = 1.0;
-    }
+    // The gauge follows a drag that began on it; the press that opened this
+    // screen, still held, never sets it.
+    const Rect gauge{54, 456, 634, 42};
+    if (Vec2 at; dragFrom(gauge, at) && inside(gauge, at)) copy.wheelie_tune = wheelieTuneAt(at.x);
+    if (takePress(Rect{54, 430, 155, 25}))
+        copy.wheelie_tune = 0.0;
+    else if (takePress(Rect{529, 430, 159, 25}))
+        copy.wheelie_tune = 1.0;
     const float handle = 54.0f + 634.0f * float(copy.wheelie_tune);
     fillRect(Rect{54, 466, 634, 22}, Color{21, 80, 140, 255});
     fillRect(Rect{54, 466, handle - 54, 22}, Color{44, 133, 222, 255});

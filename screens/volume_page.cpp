@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kVolumeLabels[kVolumeCount] = {"GÉNÉRAL",   "MOTEUR",    "TURBO / COMPRESSEUR", "BRUITAGES",
                                                      "AMBIANCE", "INTERFACE", "MUSIQUE"};
 
-bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
 
 } // namespace
 
@@ -63,15 +62,16 @@ void App::volumePage()
     uiText("VOLUMES", 211, 66, 30, kWhite);
     uiText("Réglage à la souris • aperçu immédiat • 0 % pour couper une catégorie", 211, 112, 16, kSecondaryText);
 
-    // 3 to 5. Rows; a bar follows the mouse from the press until release.
-    const Input& in = input();
-    if (!in.mouseDown()) volumeRow_ = -1;
+    // 3 to 5. Rows; a bar follows the mouse from a press on it until release.
+    if (!input().mouseDown()) volumeRow_ = -1;
     for (int i = 0; i < kVolumeCount; ++i) {
         const float d = 157.0f + 53.0f * i;
         uiText(kVolumeLabels[i], 212, d + 5, i == 2 ? 17.0f : 20.0f, kSecondaryText);
         double& value = *volumeField(settingsEditing_, i);
-        if (sceneInputEnabled_ && in.mousePressed() && inside(Rect{530, d - 3, 456, 40}, layoutMouse_)) volumeRow_ = i;
-        if (volumeRow_ == i && sceneInputEnabled_) value = volumeAt(layoutMouse_.x);
+        if (Vec2 at; dragFrom(Rect{530, d - 3, 456, 40}, at)) {
+            if (input().mouseDown()) volumeRow_ = i;
+            value = volumeAt(at.x);
+        }
         fillRect(Rect{540, d + 9, 436, 16}, kSliderTrack);
         fillRect(Rect{540, d + 9, float(value * 436.0), 16}, kAccent);
         fillRect(Rect{std::trunc(540.0f + float(value * 436.0) - 6.0f), std::trunc(d + 3), 12, 28}, kWhite);

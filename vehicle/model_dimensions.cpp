@@ -222,6 +222,214 @@ constexpr std::array<OtherBodyDimensions, 6> kOther{{
     {187, {Mm, 2500, 4140, 1070, 1000, "Countach 5000 QV"}},           // 1988 Lamborghini Countach 5000 QV
 }};
 
+// The tyre each body left the factory on (front axle where the axles
+// differ), as written on its sidewall: metric "width/aspectRrim" (rim in
+// inches, 13.4 for the 340 mm TRX rim), or the older bias-ply "section-rim"
+// in inches. Its radius puts the body on its axle: the wheel centre stands
+// that high above the road.
+constexpr std::array<std::string_view, kModelCount> kTyres{{
+    "185/60R14",     // 0 1992 Honda Civic
+    "225/50R16",     // 1 1995 Mazda RX-7
+    "225/45R17",     // 2 2004 Subaru Impreza WRX STi
+    "225/45R18",     // 3 Nissan 350Z
+    "235/45R17",     // 4 1998 Toyota Supra Turbo
+    "245/40R18",     // 5 1999 Nissan Skyline GT-R V-Spec
+    "185/60R14",     // 6 1990 Mazda MX-5 Miata
+    "235/45R17",     // 7 2002 Mitsubishi Lancer Evolution VII
+    "195/55R15",     // 8 1997 Acura Integra Type R
+    "225/45R17",     // 9 2006 Volkswagen Golf GTI
+    "205/50R16",     // 10 2001 Toyota Celica GT-S
+    "185/60R14",     // 11 1986 Toyota Corolla GT-S AE86
+    "195/60R15",     // 12 1989 Nissan 240SX
+    "235/40R18",     // 13 2015 Ford Focus ST
+    "255/40R20",     // 14 2009 Nissan GT-R
+    "235/70R15",     // 15 1970 Chevrolet Chevelle SS 454
+    "245/60R15",     // 16 1969 Ford Mustang Boss 429
+    "205/55R16",     // 17 2000 Honda S2000
+    "235/40R18",     // 18 2005 Volvo V70 R
+    "205/60R15",     // 19 1994 BMW 325i
+    "275/40R20",     // 20 2015 Dodge Challenger SRT Hellcat
+    "255/40R18",     // 21 2007 Audi RS4
+    "225/50R16",     // 22 1996 Toyota Chaser Tourer V
+    "205/55R15",     // 23 1986 BMW M3
+    "245/30R20",     // 24 2016 Honda Civic Type R
+    "185/70R15",     // 25 1973 Porsche 911 Carrera RS
+    "245/40R18",     // 26 2008 Mitsubishi Lancer Evolution X
+    "215/70R15",     // 27 1967 Shelby GT500
+    "215/45R17",     // 28 2012 Toyota 86
+    "185/60R14",     // 29 1988 Volkswagen Golf GTI 16V
+    "295/45R18",     // 30 1999 Ford F-150 SVT Lightning
+    "245/40R18",     // 31 2003 Mercedes-Benz E55 AMG
+    "205/55R16",     // 32 2002 Honda Civic
+    "245/45R20",     // 33 2005 Chrysler 300C SRT8
+    "205/50R15",     // 34 1991 Acura NSX
+    "235/35R19",     // 35 2017 Ford Focus RS
+    "185/60R14",     // 36 1983 Volkswagen Rabbit GTI
+    "245/40R18",     // 37 2008 BMW M3
+    "245/60R15",     // 38 1970 Plymouth Hemi Cuda
+    "235/35R19",     // 39 2010 Audi R8 V10
+    "205/50R15",     // 40 1995 Volkswagen Corrado VR6
+    "215/45R17",     // 41 2013 Subaru BRZ
+    "225/45R16",     // 42 1994 Ford Escort RS Cosworth
+    "245/40R18",     // 43 2001 BMW M5
+    "225/70R14",     // 44 1969 Dodge Charger R/T
+    "225/45R18",     // 45 2005 Mazda RX-8
+    "225/55R16",     // 46 1993 Mercedes-Benz 500E
+    "255/35R19",     // 47 2020 Toyota GR Supra
+    "205/55R15",     // 48 1994 Toyota MR2 Turbo
+    "225/50R16",     // 49 1987 Porsche 944 Turbo
+    "205/55R16",     // 50 2002 Subaru Impreza WRX Wagon
+    "245/40R18",     // 51 1997 Mitsubishi 3000GT VR-4
+    "7.50-14",       // 52 1957 Chevrolet Bel Air
+    "255/40R19",     // 53 2013 Ford Mustang Boss 302
+    "205/50R16",     // 54 1999 Honda Prelude Type SH
+    "245/45R17",     // 55 2004 Pontiac GTO
+    "175/55R16",     // 56 2006 Lotus Elise
+    "275/40R17",     // 57 1995 Dodge Viper RT/10
+    "225/40R19",     // 58 2018 Kia Stinger GT
+    "195/65R15",     // 59 1995 Mercedes-Benz E320 Estate
+    "255/45R18",     // 60 2007 Ford Shelby GT500
+    "185/60R14",     // 61 1985 Toyota MR2
+    "285/35R20",     // 62 2012 Chevrolet Camaro ZL1
+    "235/40R19",     // 63 Porsche 911 Vornick (variante)
+    "205/50R15",     // 64 1988 Ford Sierra RS500 Cosworth
+    "235/40R18",     // 65 2010 Mercedes-Benz C63 AMG
+    "175/80R14",     // 66 1971 Nissan Skyline 2000 GT-R
+    "225/40R18",     // 67 2014 Volkswagen Golf R
+    "225/55R16",     // 68 1994 Toyota Aristo V300
+    "235/35R19",     // 69 2019 Volkswagen Golf GTI TCR
+    "265/40R17",     // 70 2001 Chevrolet Corvette Z06
+    "245/45R17",     // 71 1993 Ford Mustang SVT Cobra
+    "265/35R19",     // 72 2004 Porsche Carrera GT
+    "235/75R15",     // 73 1992 Ford F-150 XLT
+    "225/50R17",     // 74 2018 Honda Accord
+    "265/35R20",     // 75 Hypercar Vornick à identifier
+    "215/60R14",     // 76 1982 Toyota Celica Supra
+    "245/45R20",     // 77 2006 Dodge Charger SRT8
+    "235/35R19",     // 78 2016 Peugeot 308 GTi
+    "205/55R16",     // 79 1996 Subaru Legacy GT
+    "175/80R14",     // 80 1972 Datsun 240Z
+    "215/45R17",     // 81 2003 Nissan Sentra SE-R Spec V
+    "245/40R20",     // 82 2016 Chevrolet Camaro SS
+    "205/50R16",     // 83 1998 Peugeot 306 GTI-6
+    "205/55R16",     // 84 1998 Nissan Laurel Club S
+    "245/35R20",     // 85 Lamborghini Huracán
+    "225/40R18",     // 86 2009 Mazdaspeed3
+    "225/70R14",     // 87 1970 Dodge Challenger R/T
+    "225/50R16",     // 88 1994 Nissan 300ZX Twin Turbo
+    "245/45R20",     // 89 2008 Dodge Challenger SRT8
+    "7.35-15",       // 90 1966 Ford Bronco
+    "205/55R16",     // 91 2002 Acura RSX Type-S
+    "245/35R19",     // 92 2011 BMW 1 Series M Coupe
+    "155/60R15",     // 93 2008 Smart ForTwo
+    "245/45R18",     // 94 2007 Pontiac Solstice GXP
+    "235/35R20",     // 95 2010 Ferrari 458 Italia
+    "185/70R14",     // 96 1988 Volvo 740 Turbo Estate
+    "225/40R18",     // 97 2004 Volkswagen Golf R32
+    "315/40R18",     // 98 2018 Dodge Challenger SRT Demon
+    "6.40-15",       // 99 1961 Jaguar E-Type
+    "195/60R14",     // 100 Modèle 101 à identifier
+    "225/45R18",     // 101 2010 Hyundai Genesis Coupe
+    "235/55R16",     // 102 1998 Chevrolet Camaro Z28
+    "195/55R16",     // 103 2003 Mini Cooper S
+    "195/70R14",     // 104 1990 Toyota Cressida
+    "275/55R20",     // 105 2003 Chevrolet Silverado SS
+    "265/35R20",     // 106 2006 Bugatti Veyron 16.4
+    "185/50R16",     // 107 2016 Renault Twingo GT
+    "225/45R17",     // 108 1996 Mercedes-Benz C36 AMG
+    "245/40R19",     // 109 2009 Pontiac G8 GXP
+    "165/80R15",     // 110 1967 Toyota 2000GT
+    "215/50R15",     // 111 1993 Toyota Celica GT-Four
+    "225/70R15",     // 112 1977 Pontiac Firebird Trans Am
+    "245/40R18",     // 113 2014 Chevrolet Corvette Stingray
+    "185/60R14",     // 114 1986 Volkswagen Scirocco 16V
+    "215/45R18",     // 115 2007 Mazdaspeed6
+    "205/45R16",     // 116 1992 Lancia Delta HF Integrale Evoluzione
+    "225/40R18",     // 117 2019 BMW M140i
+    "175/70R13",     // 118 1977 Ford Escort RS2000
+    "315/70R17",     // 119 2012 Ford F-150 SVT Raptor
+    "225/60R16",     // 120 2007 Ford Crown Victoria Police Interceptor
+    "265/35R20",     // 121 Hypercar Vornick à identifier
+    "225/45R17",     // 122 2001 Audi S4 Avant
+    "235/35R19",     // 123 2012 Porsche Cayman R
+    "245/35R19",     // 124 2016 Honda NSX
+    "145/80R13",     // 125 1981 Toyota Starlet KP61
+    "215/60R15",     // 126 1995 Toyota Soarer 2.5GT-T
+    "205/50R17",     // 127 2001 Renault Clio V6
+    "185/60R14",     // 128 1990 Honda CRX Si
+    "295/35R19",     // 129 2016 Ford Mustang Shelby GT350
+    "215/70R14",     // 130 1971 Ford Mustang Mach 1
+    "7.00-14",       // 131 1965 Volkswagen Transporter
+    "235/45R17",     // 132 2006 Mitsubishi Lancer Evolution IX Wagon
+    "195/55R15",     // 133 1998 Honda Civic Type R
+    "4.80-10",       // 134 1969 Subaru R-2
+    "205/55R15",     // 135 1986 Mercedes-Benz 190E 2.3-16
+    "215/45R17",     // 136 2000 Toyota Altezza RS200
+    "245/40R19",     // 137 2014 Chevrolet SS
+    "265/35R20",     // 138 2012 Lexus LFA
+    "225/50R15",     // 139 1985 Audi Sport Quattro
+    "255/50R17",     // 140 1996 Chevrolet Impala SS
+    "255/35R19",     // 141 2012 Pagani Huayra
+    "165/80R13",     // 142 1972 BMW 2002 tii
+    "245/45R18",     // 143 2004 Cadillac CTS-V
+    "255/40R19",     // 144 2011 Cadillac CTS-V Wagon
+    "225/50R16",     // 145 1988 Toyota Supra Turbo
+    "6.70-15",       // 146 1963 Chevrolet Corvette Sting Ray
+    "265/35R19",     // 147 2017 Koenigsegg Agera RS
+    "225/45R17",     // 148 2005 BMW 130i
+    "225/50R16",     // 149 1989 Porsche 928 GT
+    "225/40R19",     // 150 2008 Lexus IS F
+    "215/45R17",     // 151 2000 Nissan Silvia S15 Spec-R
+    "185/70R14",     // 152 1989 Volvo 240 GL Estate
+    "275/35R19",     // 153 2018 Mercedes-AMG GT R
+    "185/70R13",     // 154 1974 Chevrolet Vega GT
+    "235/45R17",     // 155 1992 Lotus Omega
+    "215/70R15",     // 156 1969 Chevrolet Camaro Z/28
+    "275/35R18",     // 157 2000 Nissan Skyline GT-R NISMO 400R
+    "205/70R14",     // 158 Modèle 159 à identifier
+    "215/50R17",     // 159 2005 Acura TSX
+    "245/40R19",     // 160 2014 Holden Commodore SS-V
+    "245/35R19",     // 161 2017 Alfa Romeo Giulia Quadrifoglio
+    "205/65R15",     // 162 1991 Lexus LS400
+    "265/75R15",     // 163 1985 Toyota Hilux 4x4
+    "205/40R18",     // 164 2019 Alpine A110
+    "205/55R16",     // 165 1999 Porsche Boxster
+    "205/50R15",     // 166 1993 Volkswagen Golf VR6
+    "275/35R18",     // 167 2008 Chevrolet Corvette Z06
+    "255/35R20",     // 168 2014 Jaguar F-Type V8 S
+    "190/55R13.4",   // 169 1980 Renault 5 Turbo
+    "165/80R13",     // 170 1973 Ford Escort Mexico
+    "185/60R14",     // 171 Modèle 172 à identifier
+    "165/65R14",     // 172 1991 Suzuki Cappuccino
+    "225/45R18",     // 173 2003 Infiniti G35 Coupe
+    "205/55R16",     // 174 1998 Nissan Silvia S14 Kouki
+    "245/40R19",     // 175 2015 Nissan 370Z Nismo
+    "225/40R18",     // 176 2004 Chrysler Crossfire SRT-6
+    "225/40R18",     // 177 2007 Chevrolet Cobalt SS
+    "8.15-15",       // 178 1965 Shelby Cobra 427
+    "5.20-10",       // 179 1962 Austin Mini Cooper
+    "225/40R18",     // 180 2010 Renault Mégane RS 250
+    "245/40R17",     // 181 1989 Ferrari F40
+    "-",             // 182 Modèle 183 à identifier
+    "245/35R19",     // 183 2011 Porsche 911 GT3 RS
+    "225/50R16",     // 184 1989 Nissan Skyline GT-R
+    "195/50R16",     // 185 2016 Mazda MX-5
+    "255/35R20",     // 186 Hypercar Vornick à identifier
+    "235/35R19",     // 187 Lamborghini Gallardo
+    "235/40R17",     // 188 1999 Lotus Esprit V8
+    "165/80R13",     // 189 1971 Datsun 510
+    "225/40R18",     // 190 2018 Hyundai Veloster N
+}};
+
+constexpr std::array<std::string_view, 6> kOtherTyres{{
+    "175/70R13",  // 63 1974 Volkswagen Golf
+    "235/55R17",  // 75 2010 Ford Mustang
+    "235/40R17",  // 85 1999 Lamborghini Diablo VT
+    "235/45R18",  // 121 2005 Ford GT
+    "245/35R19",  // 186 2002 Ferrari Enzo
+    "225/50R15",  // 187 1988 Lamborghini Countach 5000 QV
+}};
+
 // Piecewise-linear scales through (figure in mm, pixels) knots.
 struct Knot {
     double mm;
@@ -294,18 +502,75 @@ float lengthPixelsFor(double lengthMm) {
     return float(throughKnots(knots, lengthMm));
 }
 
-float roofRowForHeight(double heightMm) {
-    // The ground is row 70.5; the Civic's 1350 mm roof is row 5. Below it
-    // about 48.5 px a metre; above it the tall cars share the last rows.
-    static constexpr std::array<Knot, 4> knots{{{1000.0, 22.0}, {1350.0, 5.0}, {1500.0, 2.5}, {2000.0, 0.0}}};
-    return float(std::clamp(throughKnots(knots, heightMm), 0.0, 30.0));
+double tyreRadiusMm(std::string_view size) {
+    auto number = [](std::string_view s, double& v) {
+        if (s.empty()) return false;
+        double whole = 0, frac = 0, scale = 1;
+        bool dot = false, digit = false;
+        for (char c : s) {
+            if (c == '.' && !dot) {
+                dot = true;
+            } else if (c >= '0' && c <= '9') {
+                digit = true;
+                if (dot) frac += (c - '0') * (scale /= 10.0);
+                else whole = whole * 10 + (c - '0');
+            } else {
+                return false;
+            }
+        }
+        v = whole + frac;
+        return digit;
+    };
+    const std::size_t slash = size.find('/');
+    const std::size_t r = size.find('R');
+    if (slash != std::string_view::npos && r != std::string_view::npos && r > slash) {
+        double width = 0, aspect = 0, rim = 0;
+        if (!number(size.substr(0, slash), width) || !number(size.substr(slash + 1, r - slash - 1), aspect) ||
+            !number(size.substr(r + 1), rim))
+            return 0.0;
+        if (width < 100 || width > 400 || aspect < 25 || aspect > 90 || rim < 10 || rim > 22) return 0.0;
+        return rim * 12.7 + width * aspect / 100.0;
+    }
+    const std::size_t dash = size.find('-');
+    if (dash == std::string_view::npos) return 0.0;
+    double section = 0, rim = 0;
+    if (!number(size.substr(0, dash), section) || !number(size.substr(dash + 1), rim)) return 0.0;
+    if (section < 4 || section > 10 || rim < 10 || rim > 16) return 0.0;
+    // Bias-ply tyres of the period stand about 92 % as tall as they are wide.
+    return rim * 12.7 + section * 25.4 * 0.92;
+}
+
+std::string_view modelTyreSize(int contentSource, int model) {
+    model = std::clamp(model, 0, kModelCount - 1);
+    if (contentSource == 1 || contentSource == 2)
+        for (std::size_t i = 0; i < kOther.size(); ++i)
+            if (kOther[i].model == model) return kOtherTyres[i];
+    return kTyres[std::size_t(model)];
+}
+
+BodyScale bodyScale(int contentSource, int model) {
+    const ModelDimensions& d = modelDimensions(contentSource, model);
+    BodyScale s{};
+    const float length = lengthPixelsFor(d.lengthMm());
+    s.px_per_m = float(length / (d.lengthMm() / 1000.0));
+    // The wheel-less body floats where a tyre of the common size would put it.
+    const double radius = tyreRadiusMm(modelTyreSize(contentSource, model));
+    s.axle_mm = float(radius > 0 ? radius : 300.0);
+    const double above = (d.heightMm() - s.axle_mm) / 1000.0 * s.px_per_m;
+    s.squeeze = above > kRowsAboveAxle ? float(kRowsAboveAxle / above) : 1.0f;
+    return s;
+}
+
+float rowAtHeight(const BodyScale& s, double zMm) {
+    const double up = (zMm - s.axle_mm) / 1000.0 * s.px_per_m;
+    return float(58.0 - (up > 0 ? up * s.squeeze : up));
 }
 
 BodyExtent bodyExtent(int contentSource, int model) {
     const ModelDimensions& d = modelDimensions(contentSource, model);
     const float length = lengthPixelsFor(d.lengthMm());
     BodyExtent e{};
-    e.roof_y = roofRowForHeight(d.heightMm());
+    e.roof_y = rowAtHeight(bodyScale(contentSource, model), d.heightMm());
     if (d.wheelbase <= 0) {
         // Drawn without wheels: centred over where the wheels would be.
         e.front_wheel_x = 62.0f;

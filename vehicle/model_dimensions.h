@@ -59,12 +59,33 @@ struct BodyExtent {
 
 BodyExtent bodyExtent(int contentSource, int model);
 
-// The scales, kept monotonic so a longer, taller or longer-wheelbase car is
-// never drawn smaller. One metre is about 39 pixels along the car; the
-// longest wheelbases, lengths and heights are compressed to fit the canvas,
-// the shortest wheelbases stretched to the bottom of the 125..173.5 range.
+// The scales along the car, kept monotonic so a longer or longer-wheelbase
+// car is never drawn shorter. One metre is about 39 pixels; the longest
+// wheelbases and lengths are compressed to fit the canvas, the shortest
+// wheelbases stretched to the bottom of the 125..173.5 range.
 float frontWheelXForWheelbase(double wheelbaseMm);
 float lengthPixelsFor(double lengthMm);
-float roofRowForHeight(double heightMm);
+
+// Radius in millimetres of a tyre written as on its sidewall ("205/55R16",
+// or bias-ply "6.70-15"); 0 when the text is not a tyre size.
+double tyreRadiusMm(std::string_view size);
+// The factory tyre of the body a content source draws for a model.
+std::string_view modelTyreSize(int contentSource, int model);
+
+// One scale both ways. The body is drawn at the pixels per metre its length
+// gets on the canvas, up as along; heights are measured from the road and
+// placed about the wheel centre (row 58), which stands the real tyre's
+// radius above the road. Only a body whose roof would not fit the 57 rows
+// above the wheel centre is pressed down, and only above the wheel centre
+// and by what it needs.
+inline constexpr double kRowsAboveAxle = 57.0;
+struct BodyScale {
+    float px_per_m;  // along and up
+    float squeeze;   // 1, or less for a body too tall for the canvas
+    float axle_mm;   // wheel centre above the road: the real tyre radius
+};
+BodyScale bodyScale(int contentSource, int model);
+// Canvas row of a point zMm above the road.
+float rowAtHeight(const BodyScale& s, double zMm);
 
 } // namespace korvane

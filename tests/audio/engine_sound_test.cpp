@@ -3,6 +3,7 @@
 #include "mixer_rig.h"
 
 #include "vehicle/engine_tables.h"
+#include "vehicle/vehicle_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +17,37 @@ using test::MixerRig;
 
 TEST(EngineSound, TargetPitchByRpm)
 {
+    // A sample of the engine's own family plays at rpm over its recording's
+    // speed; another firing rate is retuned by the ratio of the rates.
+    EXPECT_EQ(engineTargetPitch(0), 0.0);
+    EXPECT_EQ(engineTargetPitch(-500), 0.0);
+    EXPECT_NEAR(engineTargetPitch(kEngineSampleRpm), 1.0, 1e-12);
+    EXPECT_NEAR(engineTargetPitch(7000), 2.0, 1e-12);
     struct Case {
-        double rpm;
-        int onId;
-        double pitch;
+        int id;
+        double eventsPerRev;
+        double pitch;  // at tone pitch 1
     };
     const Case cases[] = {
-        {0, 21, 0.5},     {-500, 21, 0.5}, {1000, 21, 0.6},  {8000, 21, 1.3},  {11500, 21, 1.65},
-        {2500, 24, 0.75}, {5750, 24, 1.25}, {9000, 24, 1.75}, {12000, 24, 1.95},
+        {21, 2, 1.0},      // a four on the four's sample
+        {21, 1.5, 0.75},   // a three-cylinder on it
+        {21, 1, 0.5},      // the two-cylinder
+        {80, 8, 4.0 / 3},  // a W16 on the V12's
+        {24, 4, 1.0},      {79, 5, 1.0}, {20, 2, 1.0}, {78, 3, 1.5},
+        {22, 2, 1.0},      // the electric motor's sample does not fire
     };
-    for (const Case& c : cases) EXPECT_NEAR(engineTargetPitch(c.rpm, c.onId), c.pitch, 1e-9) << c.rpm << " " << c.onId;
+    for (const Case& c : cases) EXPECT_NEAR(samplePlaybackPitch(1.0, c.id, c.eventsPerRev), c.pitch, 1e-12) << c.id;
+    EXPECT_NEAR(samplePlaybackPitch(0.5, 21, 3), 0.75, 1e-12);
+    EXPECT_NEAR(sampleSpeedLevel(7000), 1.0, 1e-12);
+    EXPECT_NEAR(sampleSpeedLevel(1000), 0.45 + 0.55 / 7, 1e-12);
+    EXPECT_EQ(sampleSpeedLevel(0), 0.45);
+    EXPECT_EQ(sampleSpeedLevel(20000), 1.1);
 }
 
 // Steady state of the sample slots over engine speed × throttle: on load the
 // on-load sample at 0.4, off load the off-load sample at 0.32, each times the
-// engine gain and the sample's stream gain, at the engine pitch.
+// speed level, the engine gain and the sample's stream gain, at the engine's
+// firing rate (an SR20 on the four's sample: rpm / 3500).
 TEST(EngineSound, SlotGainsAndPitchesBySpeedAndLoad)
 {
     struct Case {
@@ -42,10 +59,13 @@ TEST(EngineSound, SlotGainsAndPitchesBySpeedAndLoad)
         double pitch;
     };
     const double on = 0.81, off = 0.33;  // stream gains of 21 and 20
+    auto lv = [](double rpm) { return sampleSpeedLevel(rpm); };
     const Case cases[] = {
-        {1000, true, 1.0, 0.4 * on, 0.0, 0.6},       {5000, true, 1.0, 0.4 * on, 0.0, 1.0},
-        {5000, false, 1.0, 0.0, 0.32 * off, 1.0},    {7500, false, 0.5, 0.0, 0.5 * 0.32 * off, 1.25},
-        {12000, true, 0.5, 0.5 * 0.4 * on, 0.0, 1.65},
+        {1000, true, 1.0, 0.4 * on * lv(1000), 0.0, 1000 / 3500.0},
+        {5000, true, 1.0, 0.4 * on * lv(5000), 0.0, 5000 / 3500.0},
+        {5000, false, 1.0, 0.0, 0.32 * off * lv(5000), 5000 / 3500.0},
+        {7500, false, 0.5, 0.0, 0.5 * 0.32 * off * lv(7500), 7500 / 3500.0},
+        {12000, true, 0.5, 0.5 * 0.4 * on * 1.1, 0.0, 3.0},  // the slot's upper bound
     };
     for (const Case& c : cases) {
         MixerRig rig;
@@ -53,12 +73,14 @@ TEST(EngineSound, SlotGainsAndPitchesBySpeedAndLoad)
         test::writeTone(rig.file("audio/sfx_engine.wav"), 220, 1.0);
         test::writeEngineExtras(rig);
         rig.mixer.setGains({1, c.engineGain, 1, 1, 1, 1, 1});
-        const VehicleBuild build = test::sampleBuild();
+        VehicleBuild build = test::sampleBuild();
+        build.partIn(PartSlot::Engine) = 1001;  // SR20
         DrivetrainSpec spec;
         for (int f = 0; f < 120; ++f) rig.frame(test::engineInput(build, spec, c.rpm, c.throttle));
         EXPECT_NEAR(rig.mixer.slotVolume(kSlotEngineOnLoad), c.slot0, 1e-3) << c.rpm << " " << c.throttle;
         EXPECT_NEAR(rig.mixer.slotVolume(kSlotEngineOffLoad), c.slot1, 1e-3) << c.rpm << " " << c.throttle;
         EXPECT_NEAR(rig.mixer.slotPitch(kSlotEngineOnLoad), c.pitch, 1e-3);
+        EXPECT_NEAR(rig.mixer.slotPitch(kSlotEngineOffLoad), c.pitch, 1e-3);
         EXPECT_EQ(rig.mixer.failures(), 0);
     }
 }
@@ -68,23 +90,103 @@ TEST(EngineSound, SampleIdsAndProfiles)
     VehicleBuild b;
     b.partIn(PartSlot::Engine) = 1008;  // the LS swap, family 8
     EXPECT_EQ(soundEngineId(b), 1008);
-    EXPECT_EQ(engineSampleIds(b), (std::pair{24, 20}));
-    b.partIn(PartSlot::Engine) = 1007;  // family 7
-    EXPECT_EQ(engineSampleIds(b), (std::pair{71, 23}));
+    EXPECT_EQ(engineSampleIds(b), (std::pair{24, 24}));
+    b.partIn(PartSlot::Engine) = 1007;  // family 7, the VR38 V6
+    EXPECT_EQ(engineSampleIds(b), (std::pair{71, 71}));
     b.sound_on = 4;
     b.sound_off = 0;
     EXPECT_EQ(engineSampleIds(b), (std::pair{47, 78}));
     b.sound_on = 16;  // outside the profiles: AUTO keeps the engine's
     EXPECT_EQ(engineSampleIds(b).first, 71);
-    const EngineShape* shape = engineShapeFor(20040);
+    struct Case {
+        int engine;
+        std::pair<int, int> ids;
+        double eventsPerRev;
+    };
+    const Case cases[] = {
+        {20040, {81, 81}, 4},  // 4.0 L V8 revving 9200: flat crank
+        {20080, {24, 24}, 4},  // 5.2 L V8: cross-plane
+        {20020, {20, 78}, 2},  // 13B rotary: two rotors
+        {20022, {20, 78}, 4},  // 2.6 L rotary: four rotors
+        {20024, {21, 21}, 1.5}, {20028, {21, 21}, 1},  // three and two cylinders
+        {20005, {47, 47}, 2},  {20130, {80, 80}, 8},  // boxer four, W16
+        {1509, {80, 80}, 8},   {1513, {81, 81}, 4},   {1510, {20, 78}, 2}, {1002, {23, 23}, 3},
+        {1009, {79, 79}, 5},
+    };
+    for (const Case& c : cases) {
+        VehicleBuild e;
+        e.partIn(PartSlot::Engine) = c.engine;
+        EXPECT_EQ(engineSampleIds(e), c.ids) << c.engine;
+        EXPECT_EQ(buildFiring(e).events_per_rev, c.eventsPerRev) << c.engine;
+    }
+    // An electric motor keeps its table's ids (it is not heard).
+    const EngineShape* shape = engineShapeFor(20000);
     ASSERT_NE(shape, nullptr);
     VehicleBuild c;
-    c.partIn(PartSlot::Engine) = 20040;
+    c.partIn(PartSlot::Engine) = 20000;
     EXPECT_EQ(engineSampleIds(c), (std::pair{shape->sound_on_id, shape->sound_off_id}));
+    EXPECT_EQ(buildFiring(c).events_per_rev, 0.0);
     // No engine fitted: the car's default engine choice.
     VehicleBuild d;
     const EngineChoice* choice = defaultEngineChoice(d.car, d.content_source);
     EXPECT_EQ(soundEngineId(d), choice ? choice->engine_id : 0);
+}
+
+// Every car of the catalogue, stock: its AUTO samples are recordings of its
+// own family (a rotary only for a rotary), and each plays at the car's
+// firing frequency at every speed; an engine on a pack of another firing
+// rate plays the pack at its own rate wherever a loop sounds.
+TEST(EngineSound, EveryCarSoundsAtItsOwnFiringRate)
+{
+    int sampled = 0, packed = 0, retuned = 0;
+    for (int i = 0; i < kVehicleCount; ++i) {
+        const VehicleRecord& car = vehicleRecord(i);
+        VehicleBuild b;
+        b.car = car.model;
+        b.content_source = car.content_source;
+        b.partIn(PartSlot::Engine) = car.stock_engine_id;
+        const EngineFiring firing = buildFiring(b);
+        if (firing.family == FiringFamily::Electric) continue;
+        const auto [on, off] = engineSampleIds(b);
+        for (int id : {on, off}) {
+            const EngineSampleRecording* r = engineSampleRecording(id);
+            ASSERT_NE(r, nullptr) << car.name;
+            EXPECT_EQ(r->family == FiringFamily::Rotary, firing.family == FiringFamily::Rotary) << car.name;
+            for (double rpm : {800.0, 3000.0, car.redline_rpm}) {
+                const double played = firingHz(r->events_per_rev, r->rpm) *
+                                      samplePlaybackPitch(engineTargetPitch(rpm), id, firing.events_per_rev);
+                EXPECT_NEAR(played, firingHz(firing.events_per_rev, rpm), 1e-6) << car.name << " " << rpm;
+                // Within what a slot can play.
+                EXPECT_GE(samplePlaybackPitch(engineTargetPitch(rpm), id, firing.events_per_rev), 0.1) << car.name;
+                EXPECT_LE(samplePlaybackPitch(engineTargetPitch(rpm), id, firing.events_per_rev), 3.0) << car.name;
+            }
+        }
+        ++sampled;
+    }
+    EXPECT_GT(sampled, 400);
+    for (const EnginePackRow& row : enginePackTable()) {
+        const EngineFiring firing = engineFiring(row.engine_id);
+        const double ratio = firing.events_per_rev / (row.pack->cylinders / 2.0);
+        retuned += ratio != 1.0;
+        ++packed;
+        const auto speeds = row.pack->speeds();
+        for (double rpm = 1000; rpm <= 7500; rpm += 250)
+            for (const EngineLoop& loop : row.pack->loops) {
+                const LoopMix mix = packLoopMix(speeds, loop.rpm, loop.load, rpm, 1.0, true, true, ratio);
+                // Part of the grid's own law: a loop more than 1.75 times
+                // below (or twice above) the speed still sounds with a small weight, held at
+                // its pitch bound; the loops within their bounds are checked.
+                const double high = 1.75 * std::max(ratio, 1.0), low = 0.5 * std::min(ratio, 1.0);
+                if (mix.weight <= 0 || mix.pitch >= high - 1e-12 || mix.pitch <= low + 1e-12) continue;
+                const double played = firingHz(row.pack->cylinders / 2.0, loop.rpm) * mix.pitch;
+                EXPECT_NEAR(played, firingHz(firing.events_per_rev, rpm), 1e-6) << row.engine_id << " " << rpm;
+            }
+    }
+    EXPECT_EQ(packed, kEnginePackRowCount);
+    // V6s under 3.0 L and three-cylinders on the four's pack, the two-cylinder
+    // on the boxer's, the 4.0 L V6 and two V10s on the LS, the W16s on the V12,
+    // and the two V8s of the flat-plane rule on the cross-plane packs.
+    EXPECT_EQ(retuned, 18);
 }
 
 TEST(EngineSound, InductionTurboAndValve)
@@ -234,7 +336,7 @@ TEST(EnginePackMix, MissingLoopFallsBackToSamplesOnce)
     // One failure for the pack, not one per frame; the samples play instead.
     EXPECT_EQ(rig.mixer.failures(), 1);
     EXPECT_FALSE(rig.mixer.packLoaded());
-    EXPECT_GT(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.3);
+    EXPECT_GT(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.2);
     EXPECT_EQ(rig.mixer.slotId(kSlotEngineOnLoad), 24);
     // The garage start plays "snd_start" instead of the recording.
     rig.mixer.startEngine(build, true);

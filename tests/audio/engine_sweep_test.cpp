@@ -64,14 +64,16 @@ TEST(EngineSweep, SampleEnginePitchFollowsTheRevs)
     test::writeSound(rig.file("audio/sfx_engine.wav"), harmonicLoop(100, 1.0, 0.5), 1, 44100);
     test::writeEngineExtras(rig);
     std::vector<double> rpmAt;
-    const auto mono = sweep(rig, test::sampleBuild(), rpmAt);
+    VehicleBuild build = test::sampleBuild();
+    build.partIn(PartSlot::Engine) = 1001;  // an SR20: the four's sample at its own rate
+    const auto mono = sweep(rig, build, rpmAt);
     saveReview(mono, "mixer-sample-engine-sweep.png");
     // Past the first half second (load and pitch settle): the fundamental is
-    // 100 Hz × (rpm / 10000 + 0.5), a few tens of ms late.
+    // 100 Hz × rpm / 3500, a few tens of ms late.
     for (std::size_t at = 22050; at + 8192 < mono.size(); at += 11025) {
         const double rpm = rpmAt[at + 4096];
-        const double expected = 100 * engineTargetPitch(rpm, 21);
-        EXPECT_NEAR(test::fundamental(mono, at, 8192, 44100, 40, 200), expected, 2.5) << rpm;
+        const double expected = 100 * engineTargetPitch(rpm);
+        EXPECT_NEAR(test::fundamental(mono, at, 8192, 44100, 20, 250), expected, 0.025 * expected + 1.5) << rpm;
     }
     EXPECT_EQ(rig.mixer.failures(), 0);
 }
@@ -105,7 +107,7 @@ TEST(EngineSweep, PackLoopsAgreeOnThePitch)
     // it is found from the harmonics together.
     for (std::size_t at = 22050; at + 8192 < mono.size(); at += 11025) {
         const double rpm = rpmAt[at + 4096];
-        EXPECT_NEAR(test::fundamental(mono, at, 8192, 44100, 20, 300), rpm / 30, 2.5) << rpm;
+        EXPECT_NEAR(test::fundamental(mono, at, 8192, 44100, 0.75 * rpm / 30, 1.5 * rpm / 30), rpm / 30, 2.5) << rpm;
     }
     EXPECT_EQ(rig.mixer.failures(), 0);
 }

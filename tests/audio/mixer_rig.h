@@ -48,6 +48,9 @@ inline void writeEngineExtras(MixerRig& rig)
     writeTone(rig.file("audio/sfx_supercharger.wav"), 1500, 1.0, 1, 44100, 0.01);
     writeTone(rig.file("audio/snd_nos.wav"), 3000, 1.0, 1, 44100, 0.01);
     writeTone(rig.file("audio/snd_town.ogg"), 100, 1.0, 1, 44100, 0.01);
+    // The overrun pops a lift at speed may play.
+    for (int i = 0; i < kOverrunPopCount; ++i) writeTone(rig.file(overrunPath(false, i)), 200, 0.1, 1, 44100, 0.01);
+    for (int i = 0; i < kOverrunCrackleCount; ++i) writeTone(rig.file(overrunPath(true, i)), 250, 0.3, 1, 44100, 0.01);
 }
 
 // A build with fixed sample profiles (no engine pack) and a plain spec.

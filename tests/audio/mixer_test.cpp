@@ -116,10 +116,10 @@ TEST(AudioMixer, LoadCrossfadeHasNoStep)
     }
     EXPECT_EQ(rig.mixer.slotId(kSlotEngineOnLoad), 21);
     EXPECT_EQ(rig.mixer.slotId(kSlotEngineOffLoad), 20);
-    // The tones alone move at most 2π f a / rate per sample (≈ 0.004 at
-    // these volumes and pitches); a volume jump or a restarted loop would
-    // show as a larger step.
-    EXPECT_LT(biggest, 0.006);
+    // The tones alone move at most 2π f a / rate per sample (≈ 0.007 at
+    // these volumes and pitches, up to 2.1 at 7500 rpm); a volume jump or a
+    // restarted loop would show as a larger step.
+    EXPECT_LT(biggest, 0.009);
     EXPECT_EQ(rig.mixer.failures(), 0);
 }
 
@@ -131,7 +131,7 @@ TEST(AudioMixer, EngineCategoryAtZeroSilencesAtOnce)
     const VehicleBuild build = test::sampleBuild();
     DrivetrainSpec spec;
     for (int f = 0; f < 30; ++f) rig.frame(test::engineInput(build, spec, 3000, true));
-    EXPECT_GT(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.3);
+    EXPECT_GT(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.2);
     rig.mixer.setGains({1, 0, 1, 1, 1, 1, 1});
     rig.frame(test::engineInput(build, spec, 3000, true));
     EXPECT_EQ(rig.mixer.slotVolume(kSlotEngineOnLoad), 0.0);
@@ -211,6 +211,44 @@ TEST(AudioMixer, MenuMusicCrossfadesAndPauses)
     frame(kMusicContextGarage, 1);
     EXPECT_EQ(rig.mixer.menuMusicGain(), 0.0);
     EXPECT_EQ(rig.mixer.failures(), 0);
+}
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+
+// Published pitch and volume glide in over the ramp (one game frame): half
+// way through a ramp from pitch 1 to 2 the voice has played 1.25 × as many
+// frames as the output, not 1 (no ramp) nor 2 (a step); the volume halfway
+// between.
+TEST(MixEngine, PitchAndVolumeGlideOverTheRamp)
+{
+    MixEngine engine;
+    auto buffer = std::make_shared<PcmBuffer>(1, 44100, 44100);
+    for (long long i = 0; i < 44100; ++i) buffer->data[std::size_t(i)] = 0.5f;
+    buffer->ready.store(44100);
+    const VoiceHandle voice = engine.start(buffer, 1.0f, 1.0f, true);
+    std::vector<float> out(2 * 1000);
+    engine.render(out.data(), 500);
+    EXPECT_EQ(engine.framesPlayed(voice), 500);
+    engine.setRampFrames(800);
+    engine.setPitch(voice, 2.0f);
+    engine.setVolume(voice, 0.0f);
+    engine.render(out.data(), 400);  // half the ramp
+    EXPECT_NEAR(double(engine.framesPlayed(voice) - 500), 400 * 1.25, 2.0);
+    EXPECT_NEAR(out[2 * 399], 0.5f * 0.5f, 0.01f);
+    engine.render(out.data(), 400);  // the rest
+    EXPECT_NEAR(double(engine.framesPlayed(voice) - 500), 800 * 1.5, 2.0);
+    EXPECT_NEAR(out[2 * 399], 0.0f, 1e-6f);
+    engine.render(out.data(), 100);  // then at the new pitch
+    EXPECT_NEAR(double(engine.framesPlayed(voice) - 500), 800 * 1.5 + 200, 2.0);
+    // No sample-to-sample jump anywhere on the way: a constant signal only
+    // ever changes by the volume step.
+    engine.setVolume(voice, 1.0f);
+    engine.render(out.data(), 1000);
+    for (int i = 1; i < 1000; ++i) EXPECT_LT(std::fabs(out[2 * i] - out[2 * i - 2]), 0.5f / 800 + 1e-5f);
 }
 
 } // namespace

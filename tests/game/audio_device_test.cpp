@@ -103,6 +103,8 @@ TEST(AudioDevice, FreeDriveWithoutUnderruns)
         test::writeTone(root + "/" + f, 300, 1.0, 1, 44100, 0.1);
     test::writeTone(root + "/audio/sfx_turbo.ogg", 3000, 3.0, 1, 44100, 0.05);
     test::writeTone(root + "/audio/snd_town.ogg", 200, 10.0, 2, 44100, 0.05);
+    for (int i = 0; i < kOverrunPopCount + kOverrunCrackleCount; ++i)
+        test::writeTone(root + "/" + overrunPath(i >= kOverrunPopCount, i % kOverrunPopCount), 200, 0.2, 1, 44100, 0.05);
     const char* env = std::getenv("KORVANE_AUDIO_SOAK_SECONDS");
     const double seconds = env ? std::atof(env) : 4.0;
 
@@ -155,3 +157,4 @@ TEST(AudioDevice, FreeDriveWithoutUnderruns)
     std::printf("frames %d, callbacks %lld, underruns %lld, slowest render %.3f ms\n", frames,
                 disk.stats.callbacks.load(), underruns, disk.stats.slowest_ns.load() / 1e6);
 }
+

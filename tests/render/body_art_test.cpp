@@ -197,6 +197,65 @@ TEST(BodyArt, DeleteKitHasNoPiecesButMasksExist) {
     EXPECT_GT(marked, 100);
 }
 
+// A kit only swaps what lies beyond the wheel arches: no pixel a front or
+// rear mask erases (the delete kits erase exactly these) lies over a wheel,
+// its arch and lip (the wheel radius plus the arch's air and lip) or on the
+// flank between the wheels, on any model of any copy.
+TEST(BodyArt, KitMasksStayBeyondTheArches) {
+    int checked = 0;
+    for (int cs = 0; cs < 3; ++cs)
+        for (int m = 0; m < kModelCount; ++m) {
+            const WheelGeometry& w = wheelGeometry(cs, m);
+            if (w.wheel_radius <= 0) continue;
+            const float reach = w.wheel_radius + 4.5f;
+            for (int piece = 0; piece < 2; ++piece) {
+                Image mask = blank();
+                if (!art::drawKitMask(mask, m, cs, piece)) continue;
+                int removed = 0, inZone = 0;
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x) {
+                        if (mask.pixel(x, y).a <= 128) continue;
+                        ++removed;
+                        const float xc = x + 0.5f;
+                        if (xc > w.rear_wheel_x - reach && xc < w.front_wheel_x + reach) ++inZone;
+                    }
+                EXPECT_EQ(inZone, 0) << "copy " << cs << " model " << m << " piece " << piece;
+                // The bumper itself is still taken.
+                if (m != 93 && m != 131 && m != 134) EXPECT_GT(removed, 20) << "copy " << cs << " model " << m;
+                ++checked;
+            }
+        }
+    EXPECT_GT(checked, 1000);
+}
+
+// The rear tip is a short stub: its mouth just behind the bumper, its pipe
+// against the valance, for every body the anchor table is read from (the
+// main bodies: the table's copies are equal).
+TEST(BodyArt, RearExhaustTouchesTheTail) {
+    for (int cs = 0; cs < 1; ++cs)
+        for (int m = 0; m < kModelCount; ++m) {
+            if (wheelGeometry(cs, m).wheel_radius <= 0) continue;
+            const art::body::Geometry g = art::body::buildGeometry(m, cs);
+            const BodyAnchors& a = bodyAnchors(cs, m);
+            const float mouthX = a.rear_exhaust.x + 62 + 3.5f, mouthY = a.rear_exhaust.y + 58 - 0.5f;
+            EXPECT_GE(mouthX, g.xR - 3.0f) << "copy " << cs << " model " << m;
+            EXPECT_LE(mouthX, float(g.xR)) << "copy " << cs << " model " << m;
+            // Within two rows of the body's lower edge at the tail.
+            int bottom = -1;
+            for (int y = kH - 1; y >= 0 && bottom < 0; --y)
+                if (g.solid.at(g.xR + 2, y)) bottom = y;
+            EXPECT_NEAR(mouthY, bottom, 2.5f) << "copy " << cs << " model " << m;
+        }
+    // The tip art stands at most six pixels out of its mouth.
+    Image tip = blankImage(140, 71, kTransparent);
+    ASSERT_TRUE(art::drawExhaustTip(tip, 0, 0));
+    int x0 = 140, x1 = -1;
+    for (int y = 0; y < 71; ++y)
+        for (int x = 0; x < 140; ++x)
+            if (tip.pixel(x, y).a > 0) x0 = std::min(x0, x), x1 = std::max(x1, x);
+    EXPECT_LE(x1 - x0 + 1, 10);
+}
+
 TEST(BodyArt, WheelieBarReachesItsContactPoint) {
     for (int cs = 0; cs < 3; ++cs)
         for (int m = 0; m < kModelCount; ++m) {
@@ -211,24 +270,26 @@ TEST(BodyArt, WheelieBarReachesItsContactPoint) {
 TEST(BodyArt, ModelZeroAnchors) {
     for (int cs = 0; cs < 3; ++cs) {
         const BodyAnchors& a = bodyAnchors(cs, 0);
-        EXPECT_FLOAT_EQ(a.rear_exhaust.x, -31);
-        EXPECT_FLOAT_EQ(a.rear_exhaust.y, 3);
+        EXPECT_FLOAT_EQ(a.rear_exhaust.x, -35.5f);  // was (-31, 3): now the stub behind the bumper
+        EXPECT_FLOAT_EQ(a.rear_exhaust.y, 1);
         EXPECT_FLOAT_EQ(a.side_exhaust.x, 0);
         EXPECT_FLOAT_EQ(a.side_exhaust.y, 6);
         EXPECT_FLOAT_EQ(a.roof.x, 36);
-        EXPECT_FLOAT_EQ(a.roof.y, -53);
+        // The Civic at one scale both ways: its roof, belt and bonnet stand
+        // lower than the figures first printed for it (-53, -24, -21, 38).
+        EXPECT_FLOAT_EQ(a.roof.y, -42);
         EXPECT_FLOAT_EQ(a.front_accessory.x, 128);
         EXPECT_FLOAT_EQ(a.front_accessory.y, 0);
         EXPECT_FLOAT_EQ(a.seat.x, 31);
-        EXPECT_FLOAT_EQ(a.seat.y, -24);
+        EXPECT_FLOAT_EQ(a.seat.y, -18);
         EXPECT_FLOAT_EQ(a.spare.x, 103);
-        EXPECT_FLOAT_EQ(a.spare.y, -21);
+        EXPECT_FLOAT_EQ(a.spare.y, -16);
         const HoodExhaustAnchor stock = hoodExhaustAnchor(cs, 0, 0);
-        EXPECT_EQ((std::array{stock.x, stock.y, stock.one, stock.fallback}), (std::array{151, 38, 1, 0}));
+        EXPECT_EQ((std::array{stock.x, stock.y, stock.one, stock.fallback}), (std::array{151, 43, 1, 0}));
         const HoodExhaustAnchor vertex = hoodExhaustAnchor(cs, 0, 5);
-        EXPECT_EQ((std::array{vertex.x, vertex.y, vertex.one, vertex.fallback}), (std::array{147, 37, 1, 0}));
+        EXPECT_EQ((std::array{vertex.x, vertex.y, vertex.one, vertex.fallback}), (std::array{147, 42, 1, 0}));
         const HoodExhaustAnchor del = hoodExhaustAnchor(cs, 0, 2);
-        EXPECT_EQ((std::array{del.x, del.y, del.one, del.fallback}), (std::array{151, 38, 1, 1}));
+        EXPECT_EQ((std::array{del.x, del.y, del.one, del.fallback}), (std::array{151, 43, 1, 1}));
     }
     EXPECT_EQ(bodyAnchorsTable(1).size(), 191u);
     // Out-of-range keys are clamped.
@@ -310,12 +371,17 @@ TEST(BodyArt, VariantCopiesDifferWhereTheirCarsDo) {
     // A cabriolet is open: no glass above its doors behind the windscreen.
     const Image closed = body(52, 0);
     const Image open = body(52, 2);
-    auto glassCount = [](const Image& img) {
+    // Glass behind the windscreen's band (the screen, seen from the side,
+    // reaches back a few pixels from its pillar).
+    const int behind = int(art::body::buildGeometry(52, 2).xRoofF) - 8;
+    auto glassCount = [&](const Image& img) {
         int n = 0;
-        for (std::size_t i = 3; i < img.pixels.size(); i += 4) n += img.pixels[i] > 0 && img.pixels[i] < 255;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < behind; ++x) n += img.pixel(x, y).a > 0 && img.pixel(x, y).a < 255;
         return n;
     };
-    EXPECT_LT(glassCount(open) * 3, glassCount(closed));
+    EXPECT_EQ(glassCount(open), 0);
+    EXPECT_GT(glassCount(closed), 100);
 }
 
 TEST(BodyArt, CageAndLightsStayWithTheirBody) {
@@ -373,6 +439,20 @@ TEST(BodyArt, OpenCarWindscreensAreSeeThrough) {
             }
         EXPECT_GT(glass, 8) << m;
     }
+    // Over the door tops the cabin shows: seats and the steering wheel.
+    for (int m : {6, 17, 56, 57, 94, 165, 168, 172, 178, 185}) {
+        const Image img = body(m, 0);
+        int cabin = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Color c = img.pixel(x, y);
+                cabin += c == art::body::kFabric || c == art::body::kFabricLight;
+            }
+        if (art::body::buildGeometry(m, 0).open) EXPECT_GT(cabin, 12) << "model " << m;
+    }
+    // A Keldoravine cabriolet shows its cabin too.
+    EXPECT_TRUE(art::body::buildGeometry(146, 2).open);
+    EXPECT_TRUE(art::body::buildGeometry(146, 2).cabin.bits.count() > 12);
 }
 
 } // namespace

@@ -156,6 +156,21 @@ TEST(PaintPaletteTable, EveryRowIsWhiteBlackThenDarkToLight) {
     }
 }
 
+// Finishes read apart: a gloss black shows a bright highlight where a matte
+// black stays black, chrome spans from near black to the sky's pale blue.
+TEST(PaintPaletteTable, FinishesLookDifferent) {
+    auto spread = [](int kind, int lo, int hi) {
+        const PaintPalette& p = paintPalettes(0)[std::size_t(kind - 1)];
+        return luminance(p[std::size_t(hi)]) - luminance(p[std::size_t(lo)]);
+    };
+    EXPECT_GT(spread(31, 6, 10), spread(96, 6, 10) + 800);  // Jet Black against Matte Black (lum x 10)
+    EXPECT_LT(spread(96, 6, 10), 400);                     // no highlight on matte
+    EXPECT_GT(spread(101, 5, 7), spread(6, 5, 7) + 400);    // Chrome jumps at its horizon, gloss Silver does not
+    EXPECT_GT(spread(99, 2, 10), spread(96, 2, 10));        // satin between
+    const std::uint32_t sky = paintPalettes(0)[100][10];
+    EXPECT_GT(int(sky >> 8 & 0xFF), int(sky >> 24));        // chrome's top shade is the sky's blue
+}
+
 // Mid shade (colour 6) of the main paint with this name.
 std::array<int, 3> paintColour(std::string_view name) {
     for (const CosmeticItem& item : cosmeticItems())
@@ -236,6 +251,29 @@ TEST(WheelArt, RimsAreDrawnAndCentred) {
     Image img = canvas(62, 62);
     EXPECT_FALSE(art::drawRim(img, kMainRimCount, 0));
     EXPECT_FALSE(art::drawLegacyRim(img, kLegacyRimCount));
+}
+
+// Shown at half the canvas's radius, a rim is drawn in 2 x 2 blocks aligned
+// on the wheel centre: the body's own pixel density.
+TEST(WheelArt, RimsHaveTheBodysPixelDensity) {
+    auto blocky = [](const Image& img) {
+        for (int y = 1; y + 1 < 62; y += 2)
+            for (int x = 1; x + 1 < 62; x += 2)
+                if (!(img.pixel(x, y) == img.pixel(x + 1, y) && img.pixel(x, y) == img.pixel(x, y + 1) &&
+                      img.pixel(x, y) == img.pixel(x + 1, y + 1)))
+                    return false;
+        return true;
+    };
+    for (int i = 0; i < kMainRimCount; i += 7) {
+        Image img = canvas(62, 62);
+        art::drawRim(img, i, 0);
+        EXPECT_TRUE(blocky(img)) << "rim " << i;
+    }
+    for (int id = 0; id < kLegacyRimCount; ++id) {
+        Image img = canvas(62, 62);
+        art::drawLegacyRim(img, id);
+        EXPECT_TRUE(blocky(img)) << "legacy rim " << id;
+    }
 }
 
 TEST(WheelArt, KeldoravineRimsOfTheirOwnWearTheirOwnFinish) {

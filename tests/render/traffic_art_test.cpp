@@ -20,6 +20,34 @@ TEST(TrafficArt, EveryTrafficPaintIsAPaintItemOtherThanTheBareBlue) {
     }
 }
 
+// Every model leaves the factory in a paint of the catalogue, never the bare
+// key blue; the showroom shows many colours, and a chosen paint stays.
+TEST(TrafficArt, FactoryColours) {
+    std::set<int> kinds;
+    for (int cs = 0; cs < 3; ++cs)
+        for (int model = 0; model < kModelCount; ++model) {
+            const int kind = factoryPaintKind(model, cs);
+            const CosmeticItem* item = itemById(100000 + kind);
+            ASSERT_NE(item, nullptr) << model;
+            EXPECT_EQ(item->slot, int(CosmeticSlot::Paint)) << model;
+            EXPECT_NE(kind, 1) << model;
+            kinds.insert(kind);
+        }
+    EXPECT_GE(kinds.size(), 60u);
+    EXPECT_EQ(factoryPaintKind(85, 0), 58);  // Huracán, Verde Mantis
+    EXPECT_EQ(factoryPaintKind(85, 1), 73);  // the Diablo of the other copies, violet
+    VehicleBuild b;
+    b.car = 44;
+    EXPECT_EQ(inFactoryColour(b).cosmetic[0], 100009);  // the Charger in orange
+    b.cosmetic[0] = 100031;
+    EXPECT_EQ(inFactoryColour(b).cosmetic[0], 100031);  // the player's paint is kept
+    // Some traffic cars wear their model's factory colour.
+    int own = 0;
+    for (int model = 0; model < kModelCount; ++model)
+        for (int slot = 0; slot < 8; ++slot) own += trafficPaintKind(model, slot) == factoryPaintKind(model, 0);
+    EXPECT_GT(own, 191 * 8 / 3);
+}
+
 TEST(TrafficArt, PaintIsFixedByModelAndSlotAndVaries) {
     EXPECT_EQ(trafficPaintKind(137, 0), trafficPaintKind(137, 0));
     std::set<int> initial;
@@ -29,7 +57,9 @@ TEST(TrafficArt, PaintIsFixedByModelAndSlotAndVaries) {
     std::set<int> all;
     for (int model = 0; model < kModelCount; ++model)
         for (int slot = 0; slot < kTrafficCount; ++slot) all.insert(trafficPaintKind(model, slot));
-    EXPECT_EQ(all.size(), std::set<int>(trafficPaintKinds().begin(), trafficPaintKinds().end()).size());
+    // Every common traffic colour shows up, beside the models' own colours.
+    for (int kind : trafficPaintKinds()) EXPECT_TRUE(all.count(kind)) << kind;
+    EXPECT_GT(all.size(), 40u);
 }
 
 TEST(TrafficArt, BuildCarriesOnlyModelSourceRimAndPaint) {

@@ -2,8 +2,10 @@
 // every file of the sound tables, the 358 engine-pack files, the two music
 // mixes; and the synthesis itself (engine families, reproducible output).
 #include "audio/engine_pack_table.h"
+#include "audio/engine_samples.h"
 #include "audio/sound_table.h"
 #include "platform/os_image.h"
+#include "tools/assetgen/audio_analysis.h"
 #include "tools/assetgen/audio_build.h"
 #include "tools/assetgen/audio_codec.h"
 #include "tools/assetgen/audio_engine.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <complex>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -187,21 +190,89 @@ TEST(GeneratedSounds, GenerationIsReproducible)
     EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
 }
 
+// Every loop of every pack, as shipped: the strongest periodicity near the
+// firing period (by harmonic sum: the firing frequency against twice it and
+// against its half, third... down to the cycle) is the firing period itself,
+// and its line stands clear of the spectrum around it. The one exception is
+// the cross-plane V8 below 2500 rpm, whose uneven banks lope (the burble is
+// that engine's idle sound); there the burble must win, and it must fade by
+// 2500 rpm. Loops last 2 to 4 s and grow louder with speed.
+TEST(GeneratedSounds, EveryPackLoopSoundsAtItsFiringFrequency)
+{
+    int loops = 0, burbling = 0;
+    for (const EnginePack& pack : enginePacks()) {
+        const std::string folder = enginePackFolderOf(pack.startup_file);
+        const bool crossPlane = pack.layout.find("cross-plane") != std::string_view::npos;
+        std::map<std::pair<int, int>, FiringAnalysis> found;
+        for (const auto& entry : fs::directory_iterator(kAssets + "/" + folder)) {
+            const std::string name = entry.path().filename().string();
+            const std::size_t at = name.find("_rpm_loop_rpm_");
+            if (at == std::string::npos) continue;
+            const int rpm = std::stoi(name.substr(at + 14));
+            const int loadPercent = std::stoi(name.substr(name.find("_load_") + 6));
+            const auto a = load(folder + "/" + name);
+            ASSERT_TRUE(a) << name;
+            EXPECT_GE(a->frames(), std::size_t(2 * kRate)) << name;
+            EXPECT_LE(a->frames(), std::size_t(4 * kRate)) << name;
+            const Mono m(a->samples.begin(), a->samples.end());
+            // The loop holds whole cycles: its exact speed from its length.
+            const double cycles = std::round(double(m.size()) * rpm / 120.0 / kRate);
+            const double firing = cycles * kRate / double(m.size()) * pack.cylinders;
+            const FiringAnalysis f = analyseFiring(m, firing, pack.cylinders);
+            found[{rpm, loadPercent}] = f;
+            ++loops;
+            if (crossPlane && rpm < 2500) {
+                ++burbling;
+                EXPECT_FALSE(f.firing_strongest) << name << ": the idle burble is gone";
+            } else {
+                EXPECT_TRUE(f.firing_strongest) << name << " sounds at " << f.strongest_hz << " Hz, fires at " << firing;
+                EXPECT_GT(f.firing_margin_db, 1.0) << name;
+                EXPECT_GT(f.line_prominence_db, 20.0) << name;
+            }
+        }
+        // Louder with speed: the top loop at full load well above the lowest.
+        const auto speeds = pack.speeds();
+        const FiringAnalysis top = found[{int(speeds.back()), 100}], bottom = found[{int(speeds.front()), 100}];
+        EXPECT_GT(top.rms_dbfs, bottom.rms_dbfs + 5) << folder;
+        // More rasp (1-4 kHz) at full load than off load at the top speed.
+        const FiringAnalysis topOff = found[{int(speeds.back()), 0}];
+        EXPECT_GT(top.rasp_db, topOff.rasp_db) << folder;
+        if (crossPlane) {
+            const FiringAnalysis idle = found[{1000, 100}], low = found[{2500, 100}];
+            EXPECT_LT(idle.firing_margin_db, low.firing_margin_db - 2) << folder;
+        }
+    }
+    EXPECT_EQ(loops, 336);
+    EXPECT_EQ(burbling, 27);
+}
+
+TEST(GeneratedSounds, OverrunPopsAreShortOneShots)
+{
+    for (int crackle = 0; crackle < 2; ++crackle)
+        for (int i = 0; i < (crackle ? kOverrunCrackleCount : kOverrunPopCount); ++i) {
+            const auto a = load(overrunPath(crackle != 0, i));
+            ASSERT_TRUE(a) << overrunPath(crackle != 0, i);
+            EXPECT_EQ(a->channels, 1);
+            EXPECT_LT(a->frames(), std::size_t(kRate / 2));
+            EXPECT_GT(peak(*a), 0.3f);
+            EXPECT_LT(peak(*a), 0.99f);
+        }
+}
+
 TEST(EngineSynthesis, EachFamilyFiresAtItsOwnOrders)
 {
-    // At 3000 rpm a revolution is 50 Hz. A four fires on order 2; a V8 on
-    // order 4, and its cross-plane crank puts its bank pulses on the half
-    // orders (the burble) that an even four does not have.
+    // At 1500 rpm a revolution is 25 Hz. A four fires on order 2; a V8 on
+    // order 4, and at such low speed its cross-plane crank puts its bank
+    // pulses on the half orders (the burble) that an even four does not have.
     double rpm = 0;
-    const Mono four = renderEngineLoop(engineVoice(EngineFamily::InlineFour), 3000, 1.0, 1.0, 1, &rpm);
+    const Mono four = renderEngineLoop(engineVoice(EngineFamily::InlineFour), 1500, 1.0, 2.0, 1, &rpm);
     const double rev = rpm / 60.0;
-    const Mono v8 = renderEngineLoop(engineVoice(EngineFamily::V8CrossPlane), 3000, 1.0, 1.0, 1);
-    const Mono flat = renderEngineLoop(engineVoice(EngineFamily::V8FlatPlane), 3000, 1.0, 1.0, 1);
+    const Mono v8 = renderEngineLoop(engineVoice(EngineFamily::V8CrossPlane), 1500, 1.0, 2.0, 1);
+    const Mono flat = renderEngineLoop(engineVoice(EngineFamily::V8FlatPlane), 1500, 1.0, 2.0, 1);
     auto halfOrders = [&](const Mono& m) {
         return amplitudeAt(m, 1.5 * rev) + amplitudeAt(m, 2.5 * rev) + amplitudeAt(m, 3.5 * rev);
     };
     EXPECT_GT(amplitudeAt(four, 2 * rev), 5 * amplitudeAt(four, 1.0 * rev));
-    EXPECT_GT(amplitudeAt(v8, 4 * rev), amplitudeAt(v8, 2 * rev));
     EXPECT_GT(halfOrders(v8), 5 * halfOrders(four));
     EXPECT_GT(halfOrders(v8), 5 * halfOrders(flat));
     // Same speed, one octave apart: the V8's firing frequency is the four's

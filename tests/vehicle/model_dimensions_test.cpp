@@ -57,7 +57,11 @@ TEST(ModelDimensions, ModelZeroIsTheReferenceCivic) {
     EXPECT_FLOAT_EQ(e.front_wheel_x, 161.0f);
     EXPECT_EQ(e.rear_bumper_x, 32);
     EXPECT_EQ(e.front_bumper_x, 192);
-    EXPECT_FLOAT_EQ(e.roof_y, 5.0f);
+    // 160 px for 4070 mm, up as along; its 185/60R14 puts the axle 288.8 mm
+    // above the road, so the 1350 mm roof is 41.7 rows over the wheel centre.
+    EXPECT_EQ(modelTyreSize(0, 0), "185/60R14");
+    EXPECT_NEAR(bodyScale(0, 0).px_per_m, 160.0 / 4.07, 1e-4);
+    EXPECT_NEAR(e.roof_y, 58.0 - (1350.0 - 288.8) * 160.0 / 4070.0, 1e-3);
     // Inches are converted.
     EXPECT_NEAR(modelDimensions(0, 120).lengthMm(), 5384.8, 1e-9);
 }
@@ -103,10 +107,59 @@ TEST(ModelDimensions, CanvasPlacesFollowTheFiguresMonotonically) {
     for (std::size_t i = 1; i < byLength.size(); ++i)
         EXPECT_LE(lengthPixelsFor(modelDimensions(byLength[i - 1].source, byLength[i - 1].model).lengthMm()),
                   lengthPixelsFor(modelDimensions(byLength[i].source, byLength[i].model).lengthMm()));
-    const auto byHeight = sortedBy([](const ModelDimensions& d) { return d.heightMm(); });
-    for (std::size_t i = 1; i < byHeight.size(); ++i)
-        EXPECT_GE(bodyExtent(byHeight[i - 1].source, byHeight[i - 1].model).roof_y,
-                  bodyExtent(byHeight[i].source, byHeight[i].model).roof_y);
+}
+
+// Every tyre size reads as a real tyre, and the cars stand on their own.
+TEST(ModelDimensions, FactoryTyres) {
+    EXPECT_NEAR(tyreRadiusMm("205/55R16"), 16 * 12.7 + 112.75, 1e-9);
+    EXPECT_NEAR(tyreRadiusMm("6.70-15"), 15 * 12.7 + 6.7 * 25.4 * 0.92, 1e-9);
+    EXPECT_NEAR(tyreRadiusMm("190/55R13.4"), 13.4 * 12.7 + 104.5, 1e-9);
+    for (const char* bad : {"", "-", "205/55", "R16", "55/205R16", "205/55R16x", "20.5-15"})
+        EXPECT_EQ(tyreRadiusMm(bad), 0.0) << bad;
+    for (const Body& b : everyBody()) {
+        if (b.model == kWheelless) continue;
+        const double r = tyreRadiusMm(modelTyreSize(b.source, b.model));
+        SCOPED_TRACE(modelName(b.model, b.source));
+        EXPECT_GE(r, 230.0);  // the R-2's 4.80-10
+        EXPECT_LE(r, 460.0);
+    }
+    // A Raptor rides on much taller tyres than a Mini.
+    EXPECT_GT(tyreRadiusMm(modelTyreSize(0, 119)), tyreRadiusMm(modelTyreSize(0, 179)) + 120);
+}
+
+// One scale along and up: the drawn length over the drawn height (road to
+// roof) is the real car's, except for the few bodies too tall for the
+// canvas, which are pressed down only as far as they must be.
+TEST(ModelDimensions, OneScaleAlongAndUp) {
+    int squeezed = 0;
+    for (const Body& b : everyBody()) {
+        if (b.model == kWheelless) continue;
+        const ModelDimensions& d = modelDimensions(b.source, b.model);
+        const BodyExtent e = bodyExtent(b.source, b.model);
+        const BodyScale s = bodyScale(b.source, b.model);
+        SCOPED_TRACE(modelName(b.model, b.source));
+        // The wheel centre stands the tyre's radius above the road.
+        EXPECT_NEAR(rowAtHeight(s, s.axle_mm), 58.0f, 1e-4f);
+        const double drawn = (e.front_bumper_x - e.rear_bumper_x) / (rowAtHeight(s, 0.0) - e.roof_y);
+        const double real = d.lengthMm() / d.heightMm();
+        if (s.squeeze < 1.0f) {
+            ++squeezed;
+            EXPECT_NEAR(e.roof_y, 58.0f - kRowsAboveAxle, 1e-3f);
+            EXPECT_LT(drawn / real, 1.10);
+        } else {
+            EXPECT_NEAR(drawn / real, 1.0, 0.02);
+        }
+    }
+    EXPECT_LE(squeezed, 4);
+    // Real heights: F40 : Civic : F-150 : VW bus is 1 : 1.20 : 1.60 : 1.73;
+    // drawn from the road, the bus is the one pressed down.
+    auto height = [](int model) {
+        const BodyScale s = bodyScale(0, model);
+        return (rowAtHeight(s, 0.0) - bodyExtent(0, model).roof_y) / s.px_per_m;
+    };
+    EXPECT_NEAR(height(0) / height(181), 1350.0 / 1124.0, 0.03);
+    EXPECT_NEAR(height(73) / height(181), 70.8 * 25.4 / 1124.0, 0.05);
+    EXPECT_GT(height(131) / height(181), 1.55);
 }
 
 TEST(ModelDimensions, BodiesStayOnTheCanvasAroundTheirWheels) {
@@ -117,7 +170,7 @@ TEST(ModelDimensions, BodiesStayOnTheCanvasAroundTheirWheels) {
             EXPECT_GE(e.rear_bumper_x, 4);
             EXPECT_LE(e.front_bumper_x, 212);  // front accessories stay on the car canvas
             EXPECT_GE(e.roof_y, 0.0f);
-            EXPECT_LT(e.roof_y, 25.0f);
+            EXPECT_LT(e.roof_y, 32.0f);  // the lowest supercars stand about 30 rows under the top
             if (m == kWheelless) continue;
             EXPECT_LT(e.rear_bumper_x, 62 - 12.5);
             EXPECT_GT(e.front_bumper_x, e.front_wheel_x + 12.5f);

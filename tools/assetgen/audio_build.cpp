@@ -1,6 +1,7 @@
 #include "tools/assetgen/audio_build.h"
 
 #include "audio/engine_pack_table.h"
+#include "audio/engine_samples.h"
 #include "audio/sound_table.h"
 #include "tools/assetgen/audio_codec.h"
 #include "tools/assetgen/audio_effects.h"
@@ -36,29 +37,31 @@ constexpr double kSeamTarget = 0.025;
 constexpr double kPackPeak = 0.72;
 constexpr double kPackCeiling = 0.86;
 
-// Engine samples of the sound sets: what each one is a recording of. They
-// play pitched by the engine speed with pitch 1 at 5000 rpm, so they are
-// recorded there. sfx_engine serves the rotaries on load and most engines
-// off load: a rotary at part load is smooth enough for both.
-struct SampleEngine {
-    int id;
-    EngineFamily family;
-    double load;
-};
-constexpr SampleEngine kSampleEngines[] = {
-    {20, EngineFamily::Rotary, 0.5},      {21, EngineFamily::InlineFour, 1.0},   {22, EngineFamily::Electric, 1.0},
-    {23, EngineFamily::InlineSix, 1.0},   {24, EngineFamily::V8CrossPlane, 1.0}, {47, EngineFamily::FlatFour, 1.0},
-    {71, EngineFamily::V6, 1.0},          {73, EngineFamily::FlatSix, 1.0},      {78, EngineFamily::Rotary, 0.0},
-    {79, EngineFamily::V10, 1.0},         {80, EngineFamily::V12, 1.0},          {81, EngineFamily::V8FlatPlane, 1.0},
-};
-constexpr double kSampleRpm = 5000;
-
-const SampleEngine* sampleEngine(int id)
+// Engine samples of the sound sets: what each one is a recording of (the
+// table the game pitches them by).
+EngineFamily voiceFamily(FiringFamily family)
 {
-    for (const SampleEngine& s : kSampleEngines)
-        if (s.id == id) return &s;
-    return nullptr;
+    switch (family) {
+    case FiringFamily::Electric: return EngineFamily::Electric;
+    case FiringFamily::InlineFour: return EngineFamily::InlineFour;
+    case FiringFamily::FlatFour: return EngineFamily::FlatFour;
+    case FiringFamily::InlineSix: return EngineFamily::InlineSix;
+    case FiringFamily::FlatSix: return EngineFamily::FlatSix;
+    case FiringFamily::V6: return EngineFamily::V6;
+    case FiringFamily::V8CrossPlane: return EngineFamily::V8CrossPlane;
+    case FiringFamily::V8FlatPlane: return EngineFamily::V8FlatPlane;
+    case FiringFamily::V10: return EngineFamily::V10;
+    case FiringFamily::V12: return EngineFamily::V12;
+    case FiringFamily::Rotary: return EngineFamily::Rotary;
+    }
+    return EngineFamily::InlineFour;
 }
+
+const EngineSampleRecording* sampleEngine(int id) { return engineSampleRecording(id); }
+
+// Seconds of every pack loop: long enough that the cycle-to-cycle spread of
+// the recording does not repeat audibly, within the audio check's 1-4 s.
+constexpr double kPackLoopSeconds = 2.5;
 
 // The character of each pack's engine on top of its family.
 struct PackCharacter {
@@ -67,23 +70,41 @@ struct PackCharacter {
     int variant;
     double idle_rpm;
     double turbo_level;
-    double crackle_scale;
     double lowpass_scale;
     double bass_db;
 };
 constexpr PackCharacter kPackCharacters[] = {
-    {"gm_ls_v8", EngineFamily::V8CrossPlane, 0, 650, 0.0, 1.0, 1.0, 1.5},
-    {"amg_gt63s_2021", EngineFamily::V8CrossPlane, 1, 750, 0.05, 1.8, 0.85, 0.0},
-    {"huracan_v10", EngineFamily::V10, 0, 1000, 0.0, 1.2, 1.0, 0.0},
-    {"aventador_svj_v12", EngineFamily::V12, 0, 950, 0.0, 1.0, 1.0, 0.0},
-    {"f1_v6", EngineFamily::V6, 2, 2200, 0.06, 0.5, 1.4, -2.0},
-    {"ford_coyote_v8", EngineFamily::V8CrossPlane, 2, 700, 0.0, 1.2, 1.1, 0.5},
-    {"sr20_i4", EngineFamily::InlineFour, 0, 850, 0.02, 1.0, 1.0, 0.0},
-    {"rb26_i6", EngineFamily::InlineSix, 0, 900, 0.04, 1.0, 1.0, 0.0},
-    {"ej25_boxer4", EngineFamily::FlatFour, 0, 800, 0.03, 1.0, 1.0, 0.0},
-    {"vq35_v6", EngineFamily::V6, 0, 750, 0.0, 1.0, 1.0, 0.0},
-    {"f136_v8", EngineFamily::V8FlatPlane, 0, 1000, 0.0, 1.0, 1.0, 0.0},
+    {"gm_ls_v8", EngineFamily::V8CrossPlane, 0, 650, 0.0, 1.0, 1.5},
+    {"amg_gt63s_2021", EngineFamily::V8CrossPlane, 1, 750, 0.05, 0.85, 0.0},
+    {"huracan_v10", EngineFamily::V10, 0, 1000, 0.0, 1.0, 0.0},
+    {"aventador_svj_v12", EngineFamily::V12, 0, 950, 0.0, 1.0, 0.0},
+    {"f1_v6", EngineFamily::V6, 2, 2200, 0.06, 1.4, -2.0},
+    {"ford_coyote_v8", EngineFamily::V8CrossPlane, 2, 700, 0.0, 1.1, 0.5},
+    {"sr20_i4", EngineFamily::InlineFour, 0, 850, 0.02, 1.0, 0.0},
+    {"rb26_i6", EngineFamily::InlineSix, 0, 900, 0.04, 1.0, 0.0},
+    {"ej25_boxer4", EngineFamily::FlatFour, 0, 800, 0.03, 1.0, 0.0},
+    {"vq35_v6", EngineFamily::V6, 0, 750, 0.0, 1.0, 0.0},
+    {"f136_v8", EngineFamily::V8FlatPlane, 0, 1000, 0.0, 1.0, 0.0},
 };
+
+// Loudness of a pack loop: 10.6 dB a decade of engine speed (9 dB from
+// 1000 to 7000 rpm), and 6 and 12 dB less at part load and off load. Each
+// loop is brought to it by its own level, so a body resonance meeting one
+// speed's firing note does not make that speed louder than the next.
+double loudnessTargetDb(double rpm, double load)
+{
+    const double byLoad = load >= 0.3 ? -6.0 + 6.0 * (load - 0.3) / 0.7 : -12.0 + 6.0 * load / 0.3;
+    return 10.6 * std::log10(std::max(rpm, 500.0) / 1000.0) + byLoad;
+}
+
+double shapeLoopLevel(Mono& loop, double rpm, double load)
+{
+    const double level = rmsOf(loop);
+    if (level <= 0) return 1.0;
+    const double gain = 0.1 * std::pow(10.0, loudnessTargetDb(rpm, load) / 20.0) / level;
+    for (float& x : loop) x = static_cast<float>(x * gain);
+    return gain;
+}
 
 // A pack the table adds later without a character here still gets a voice
 // from its layout word.
@@ -100,6 +121,8 @@ std::optional<EngineFamily> familyOfLayout(std::string_view layout)
     return std::nullopt;
 }
 
+} // namespace
+
 std::optional<EngineVoice> packVoice(const EnginePack& pack)
 {
     for (const PackCharacter& c : kPackCharacters) {
@@ -107,7 +130,6 @@ std::optional<EngineVoice> packVoice(const EnginePack& pack)
         EngineVoice v = engineVoice(c.family, c.variant);
         v.idle_rpm = c.idle_rpm;
         v.turbo_level = c.turbo_level;
-        v.crackle *= c.crackle_scale;
         v.lowpass_on_hz *= c.lowpass_scale;
         v.lowpass_off_hz *= c.lowpass_scale;
         v.bass_db += c.bass_db;
@@ -120,6 +142,8 @@ std::optional<EngineVoice> packVoice(const EnginePack& pack)
     }
     return std::nullopt;
 }
+
+namespace {
 
 // The finer sweep: loops the game does not play, inside the gaps between
 // the pack's speeds (six, one more per extra table speed). Each gap gets a
@@ -153,7 +177,7 @@ std::vector<double> sweepSpeeds(const EnginePack& pack)
 
 std::string loadTag(double load) { return std::to_string(static_cast<int>(std::lround(load * 100))); }
 
-enum class JobKind { SetSound, PackLoop, PackStartup, PackShutdown, MenuMusic };
+enum class JobKind { SetSound, PackLoop, PackStartup, PackShutdown, Overrun, MenuMusic };
 
 struct Job {
     JobKind kind = JobKind::SetSound;
@@ -185,10 +209,10 @@ std::vector<Job> planJobs()
             j.set = set;
             j.id = row.id;
             j.paths = {soundPath(set, row.id)};
-            const SampleEngine* engine = sampleEngine(row.id);
-            j.source = engine ? "engine sample, " + std::string(engineFamilyName(engine->family))
+            const EngineSampleRecording* engine = sampleEngine(row.id);
+            j.source = engine ? "engine sample, " + std::string(engineFamilyName(voiceFamily(engine->family)))
                               : std::string(row.name);
-            j.label = std::string(row.name) + (engine ? " " + std::string(engineFamilyName(engine->family)) : "");
+            j.label = std::string(row.name) + (engine ? " " + std::string(engineFamilyName(voiceFamily(engine->family))) : "");
             jobs.push_back(j);
         }
     const auto packs = enginePacks();
@@ -224,8 +248,19 @@ std::vector<Job> planJobs()
         stop.label = "IGNITION OFF";
         jobs.push_back(stop);
     }
+    for (int crackle = 0; crackle < 2; ++crackle)
+        for (int i = 0; i < (crackle ? kOverrunCrackleCount : kOverrunPopCount); ++i) {
+            Job j;
+            j.kind = JobKind::Overrun;
+            j.id = i;
+            j.load = crackle;
+            j.paths = {overrunPath(crackle != 0, i)};
+            j.source = std::string(crackle ? "overrun crackle " : "overrun pop ") + std::to_string(i + 1);
+            j.label = std::string(crackle ? "CRACKLE " : "POP ") + std::to_string(i + 1);
+            jobs.push_back(j);
+        }
     Job music;
-        music.kind = JobKind::MenuMusic;
+    music.kind = JobKind::MenuMusic;
     music.paths = {kMenuMusicDry, kMenuMusicGarage};
     music.source = "menu music";
     jobs.push_back(music);
@@ -308,36 +343,43 @@ void scale(Mono& m, double gain)
 // Gain that brings the pack's loudest recording (top speed, full load) to
 // kPackPeak; every file of the pack takes the same gain, so the loads and
 // speeds keep their loudness relative to each other.
-double packGain(std::size_t p)
+struct PackLevel {
+    double loops = 1.0;       // on top of each loop's own level
+    double recordings = 1.0;  // start-up and ignition-off: as loud against the top loop as recorded
+};
+
+PackLevel packGain(std::size_t p)
 {
     const EnginePack& pack = enginePacks()[p];
     const auto voice = packVoice(pack);
-    if (!voice) return 1.0;
+    if (!voice) return {};
     const std::vector<double> speeds = pack.speeds();
     const std::string path = enginePackLoopPath(pack.folder, static_cast<int>(speeds.back()), 1.0);
-    const Mono reference = renderEngineLoop(*voice, speeds.back(), 1.0, 1.25, seedOf(path));
+    Mono reference = renderEngineLoop(*voice, speeds.back(), 1.0, kPackLoopSeconds, seedOf(path));
+    const double shaped = shapeLoopLevel(reference, speeds.back(), 1.0);
     const double peak = peakOf(reference);
-    return peak > 0 ? kPackPeak / peak : 1.0;
+    if (peak <= 0) return {};
+    return {kPackPeak / peak, kPackPeak / peak * shaped};
 }
 
-JobResult runJob(const Job& job, const std::vector<double>& packGains, bool withTiles)
+JobResult runJob(const Job& job, const std::vector<PackLevel>& packGains, bool withTiles)
 {
     JobResult r;
     auto problem = [&](const std::string& path, const std::string& what) { r.problems.push_back(path + ": " + what); };
-    auto tile = [&](const std::string& label, const DecodedAudio& a, bool loop, int w, int h) {
-        if (withTiles) r.tiles.push_back({label, spectrogramImage(firstChannel(a), w, h, loop)});
+    auto tile = [&](const std::string& label, const DecodedAudio& a, bool loop, int w, int h, double markHz = 0) {
+        if (withTiles) r.tiles.push_back({label, spectrogramImage(firstChannel(a), w, h, loop, markHz)});
     };
     switch (job.kind) {
     case JobKind::SetSound: {
         const std::string& path = job.paths[0];
-        const SampleEngine* engine = sampleEngine(job.id);
+        const EngineSampleRecording* engine = sampleEngine(job.id);
         const int variant = job.set;
         Mono mono;
         std::vector<float> interleaved;
         int channels = 1;
         bool loop = effectIsLoop(job.id);
         if (engine) {
-            mono = renderEngineLoop(engineVoice(engine->family, variant), kSampleRpm, engine->load, 2.0,
+            mono = renderEngineLoop(engineVoice(voiceFamily(engine->family), variant), engine->rpm, engine->load, 2.0,
                                     seedOf(path));
             normalizePeak(mono, 0.8);
             loop = true;
@@ -366,7 +408,7 @@ JobResult runJob(const Job& job, const std::vector<double>& packGains, bool with
             // leaves them as they are.
             if (engine && m.seam > 0.04) problem(path, "loop seam " + format(m.seam));
             if (engine && m.peak <= 1e-6) problem(path, "silent");
-            tile(job.label, *decoded, loop, 200, 110);
+            tile(job.label, *decoded, loop, 200, 110, engine ? korvane::firingHz(engine->events_per_rev, engine->rpm) : 0.0);
         }
         r.files.push_back({path, std::move(bytes), job.source});
         return r;
@@ -383,10 +425,14 @@ JobResult runJob(const Job& job, const std::vector<double>& packGains, bool with
         }
         Mono mono;
         const bool loop = job.kind == JobKind::PackLoop;
-        if (loop) mono = renderEngineLoop(*voice, job.rpm, job.load, 1.25, seedOf(path));
+        double exactRpm = job.rpm;
+        if (loop) {
+            mono = renderEngineLoop(*voice, job.rpm, job.load, kPackLoopSeconds, seedOf(path), &exactRpm);
+            shapeLoopLevel(mono, job.rpm, job.load);
+        }
         else if (job.kind == JobKind::PackStartup) mono = renderEngineStartup(*voice, 3.0, seedOf(path));
         else mono = renderEngineShutdown(*voice, 1.8, seedOf(path));
-        scale(mono, packGains[job.pack]);
+        scale(mono, loop ? packGains[job.pack].loops : packGains[job.pack].recordings);
         // A loop whose pulses happen to pile up higher than the reference's
         // is brought down on its own, clear of the ceiling.
         if (peakOf(mono) > kPackCeiling) normalizePeak(mono, kPackCeiling);
@@ -400,7 +446,22 @@ JobResult runJob(const Job& job, const std::vector<double>& packGains, bool with
             if (m.frames < 44101 || m.frames > 44101 + 132298) problem(path, "frames " + std::to_string(m.frames));
             if (!m.finite || m.peak >= 0.99 || m.peak <= 1e-5) problem(path, "peak " + format(m.peak));
             if (loop && m.seam > 0.04) problem(path, "loop seam " + format(m.seam));
-            tile(job.label, *decoded, loop, 220, 120);
+            tile(job.label, *decoded, loop, 220, 120, loop ? audio::firingHz(*voice, exactRpm) : 0.0);
+        }
+        r.files.push_back({path, std::move(bytes), job.source});
+        return r;
+    }
+    case JobKind::Overrun: {
+        const std::string& path = job.paths[0];
+        const Mono mono = renderOverrunPop(job.load > 0, job.id, seedOf(path));
+        std::optional<DecodedAudio> decoded;
+        std::vector<std::uint8_t> bytes = encodeFor(path, mono, 1, kEffectQuality, false, decoded);
+        if (!decoded || decoded->frames() == 0) {
+            problem(path, "does not decode");
+        } else {
+            const Measured m = measure(*decoded);
+            if (!m.finite || m.peak >= 0.99 || m.peak <= 1e-3) problem(path, "peak " + format(m.peak));
+            tile(job.label, *decoded, false, 200, 110);
         }
         r.files.push_back({path, std::move(bytes), job.source});
         return r;
@@ -467,7 +528,7 @@ std::vector<ReviewSheet> buildSheets(const std::vector<Job>& jobs, std::vector<J
                           contactSheet("Effects, " + setName + " set (loops drawn twice, seam marked)", effects, 8)});
     }
     sheets.push_back({"audio/engine-samples.png",
-                      contactSheet("Engine samples by family at 5000 rpm (loop drawn twice)", samples, 6)});
+                      contactSheet("Engine samples by family at " + std::to_string(int(kEngineSampleRpm)) + " rpm (loop drawn twice)", samples, 6)});
     // Each pack: loads in rows, speeds in columns, then its start and stop.
     const auto packs = enginePacks();
     std::vector<SpectrogramTile> families;
@@ -502,6 +563,10 @@ std::vector<ReviewSheet> buildSheets(const std::vector<Job>& jobs, std::vector<J
     }
     sheets.push_back({"audio/pack-families.png",
                       contactSheet("Engine packs at full load, the speeds the game plays", families, 5)});
+    std::vector<SpectrogramTile> overrun;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (jobs[i].kind == JobKind::Overrun && !results[i].tiles.empty()) overrun.push_back(results[i].tiles[0]);
+    sheets.push_back({"audio/overrun.png", contactSheet("Overrun pops and crackles (one-shots on a lift)", overrun, 4)});
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (jobs[i].kind == JobKind::MenuMusic)
             sheets.push_back({"audio/music.png", contactSheet("Menu music, the two mixes (drawn twice)", results[i].tiles, 1)});
@@ -510,7 +575,10 @@ std::vector<ReviewSheet> buildSheets(const std::vector<Job>& jobs, std::vector<J
 
 } // namespace
 
-std::vector<std::string> audioFolders() { return {"audio", "audio-original", "audio-keldoravine", "engine-packs", "music"}; }
+std::vector<std::string> audioFolders()
+{
+    return {"audio", "audio-original", "audio-keldoravine", "engine-packs", kOverrunFolder, "music"};
+}
 
 std::vector<std::string> audioPaths()
 {
@@ -523,7 +591,7 @@ AudioOutput generateAudio(int threads, bool withSheets)
 {
     const std::vector<Job> jobs = planJobs();
     const std::size_t packCount = enginePacks().size();
-    std::vector<double> gains(packCount, 1.0);
+    std::vector<PackLevel> gains(packCount);
     runAll(packCount, threads, [&](std::size_t p) { gains[p] = packGain(p); });
     std::vector<JobResult> results(jobs.size());
     runAll(jobs.size(), threads, [&](std::size_t i) { results[i] = runJob(jobs[i], gains, withSheets); });
@@ -548,7 +616,7 @@ std::optional<std::vector<std::uint8_t>> generateAudioFile(const std::string& pa
 {
     for (const Job& job : planJobs()) {
         if (std::find(job.paths.begin(), job.paths.end(), path) == job.paths.end()) continue;
-        std::vector<double> gains(enginePacks().size(), 1.0);
+        std::vector<PackLevel> gains(enginePacks().size());
         if (job.kind == JobKind::PackLoop || job.kind == JobKind::PackStartup || job.kind == JobKind::PackShutdown)
             gains[job.pack] = packGain(job.pack);
         JobResult r = runJob(job, gains, false);

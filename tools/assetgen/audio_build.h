@@ -4,7 +4,9 @@
 // them, start-up and ignition-off recordings) and the two menu-music mixes,
 // each checked against what the game's audio check demands, with
 // spectrogram sheets for review.
+#include "audio/engine_pack_table.h"
 #include "platform/os_image.h"
+#include "tools/assetgen/audio_engine.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +41,9 @@ struct AudioOutput {
 // Generates everything on `threads` workers; the output does not depend on
 // their number or timing. Sheets only when asked (they cost a second or two).
 AudioOutput generateAudio(int threads, bool withSheets);
+
+// The voice a pack's recordings are made with (its family and character).
+std::optional<EngineVoice> packVoice(const korvane::EnginePack& pack);
 
 // Every path the generator writes, in output order.
 std::vector<std::string> audioPaths();

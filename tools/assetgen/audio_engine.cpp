@@ -52,15 +52,19 @@ EngineVoice baseVoice(EngineFamily family)
         v.intake_level = 0.25;
         v.mech_level = 0.05;
         v.roughness = 0.06;
-        v.crackle = 0.3;
         v.idle_rpm = 850;
         break;
     case EngineFamily::FlatFour:
         // Firing 1-3-2-4 with the pairs on unequal-length headers: the
         // pulses reach the collector unevenly, which is the boxer rumble.
         evenFiring(v, 4, {0, 0, 1, 1}, {1.0, 0.95, 1.06, 0.92});
-        v.bank_delay_ms = {0.0, 2.6};
-        v.pipe_ms = {2.6, 2.9};
+        v.bank_offset_deg = 22;
+        v.bank_offset_idle_deg = 30;
+        v.bank_balance_idle = 0.85;
+        v.pipe_ms = {2.7, 2.8};
+        v.lope = 0.08;
+        v.rasp = 0.3;
+        v.rasp_hz = 1700;
         v.pipe_feedback = 0.4;
         v.pulse_deg = 46;
         v.crack = 0.3;
@@ -71,15 +75,16 @@ EngineVoice baseVoice(EngineFamily family)
         v.intake_level = 0.2;
         v.mech_level = 0.05;
         v.roughness = 0.1;
-        v.crackle = 0.35;
         v.idle_rpm = 800;
         v.bass_db = 3;
         break;
     case EngineFamily::InlineSix:
         // 1-5-3-6-2-4 into a front and a rear manifold: smooth, rising rasp.
         evenFiring(v, 6, {0, 1, 0, 1, 0, 1}, {1.0, 0.97, 1.03, 0.98, 1.01, 0.96});
-        v.bank_delay_ms = {0.0, 0.3};
-        v.pipe_ms = {1.6, 1.8};
+        v.bank_offset_deg = 2;
+        v.pipe_ms = {1.7, 1.7};
+        v.rasp = 0.35;
+        v.rasp_hz = 2400;
         v.pipe_feedback = 0.35;
         v.pulse_deg = 34;
         v.crack = 0.4;
@@ -90,14 +95,15 @@ EngineVoice baseVoice(EngineFamily family)
         v.intake_level = 0.3;
         v.mech_level = 0.04;
         v.roughness = 0.04;
-        v.crackle = 0.25;
         v.idle_rpm = 800;
         break;
     case EngineFamily::FlatSix:
         // Boxer six: even firing, metallic induction howl.
         evenFiring(v, 6, {0, 1, 0, 1, 0, 1}, {1.0, 0.96, 1.02, 0.97, 1.03, 0.98});
-        v.bank_delay_ms = {0.0, 0.5};
-        v.pipe_ms = {1.5, 1.7};
+        v.bank_offset_deg = 3;
+        v.pipe_ms = {1.6, 1.6};
+        v.rasp = 0.4;
+        v.rasp_hz = 2700;
         v.pipe_feedback = 0.38;
         v.pulse_deg = 34;
         v.crack = 0.45;
@@ -108,14 +114,15 @@ EngineVoice baseVoice(EngineFamily family)
         v.intake_level = 0.35;
         v.mech_level = 0.06;
         v.roughness = 0.05;
-        v.crackle = 0.3;
         v.idle_rpm = 900;
         break;
     case EngineFamily::V6:
         // 60° V6, even 120° firing alternating between the banks.
         evenFiring(v, 6, {0, 1, 0, 1, 0, 1}, {1.0, 0.95, 1.04, 0.97, 1.02, 0.94});
-        v.bank_delay_ms = {0.0, 0.8};
-        v.pipe_ms = {2.1, 2.4};
+        v.bank_offset_deg = 4;
+        v.pipe_ms = {2.25, 2.25};
+        v.rasp = 0.35;
+        v.rasp_hz = 2000;
         v.pipe_feedback = 0.35;
         v.pulse_deg = 38;
         v.crack = 0.35;
@@ -126,7 +133,6 @@ EngineVoice baseVoice(EngineFamily family)
         v.intake_level = 0.28;
         v.mech_level = 0.04;
         v.roughness = 0.06;
-        v.crackle = 0.3;
         v.idle_rpm = 750;
         break;
     case EngineFamily::V8CrossPlane:
@@ -135,8 +141,15 @@ EngineVoice baseVoice(EngineFamily family)
         v.phases = {0.0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875};
         v.banks = {0, 1, 1, 0, 1, 0, 0, 1};
         v.weights = {1.0, 0.9, 1.08, 0.94, 1.05, 0.88, 1.02, 0.96};
-        v.bank_delay_ms = {0.0, 1.1};
-        v.pipe_ms = {3.0, 3.6};
+        // At idle bank 1's pulses come late and weaker (the lope); by 3000
+        // rpm the banks even out and the firing note takes over.
+        v.bank_offset_deg = 3;
+        v.bank_offset_idle_deg = 45;
+        v.bank_balance_idle = 0.7;
+        v.pipe_ms = {3.2, 3.3};
+        v.lope = 0.12;
+        v.rasp = 0.3;
+        v.rasp_hz = 1600;
         v.pipe_feedback = 0.45;
         v.pulse_deg = 50;
         v.crack = 0.25;
@@ -147,15 +160,16 @@ EngineVoice baseVoice(EngineFamily family)
         v.intake_level = 0.25;
         v.mech_level = 0.04;
         v.roughness = 0.09;
-        v.crackle = 0.5;
         v.idle_rpm = 700;
         v.bass_db = 4;
         break;
     case EngineFamily::V8FlatPlane:
         // 1-5-4-8-3-7-2-6: the banks alternate, each an even four.
         evenFiring(v, 8, {0, 1, 0, 1, 0, 1, 0, 1}, {1.0, 0.97, 1.02, 0.96, 1.03, 0.98, 1.0, 0.95});
-        v.bank_delay_ms = {0.0, 0.4};
-        v.pipe_ms = {1.5, 1.6};
+        v.bank_offset_deg = 3;
+        v.pipe_ms = {1.55, 1.55};
+        v.rasp = 0.45;
+        v.rasp_hz = 2800;
         v.pipe_feedback = 0.35;
         v.pulse_deg = 32;
         v.crack = 0.45;
@@ -166,13 +180,14 @@ EngineVoice baseVoice(EngineFamily family)
         v.intake_level = 0.3;
         v.mech_level = 0.05;
         v.roughness = 0.04;
-        v.crackle = 0.4;
         v.idle_rpm = 1000;
         break;
     case EngineFamily::V10:
         evenFiring(v, 10, {0, 1, 0, 1, 0, 1, 0, 1, 0, 1}, {1.0, 0.96, 1.03, 0.97, 1.01, 0.95, 1.04, 0.98, 1.0, 0.97});
-        v.bank_delay_ms = {0.0, 0.45};
-        v.pipe_ms = {1.35, 1.5};
+        v.bank_offset_deg = 3;
+        v.pipe_ms = {1.42, 1.42};
+        v.rasp = 0.45;
+        v.rasp_hz = 3000;
         v.pipe_feedback = 0.35;
         v.pulse_deg = 30;
         v.crack = 0.45;
@@ -183,14 +198,15 @@ EngineVoice baseVoice(EngineFamily family)
         v.intake_level = 0.3;
         v.mech_level = 0.05;
         v.roughness = 0.04;
-        v.crackle = 0.35;
         v.idle_rpm = 1000;
         break;
     case EngineFamily::V12:
         evenFiring(v, 12, {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1},
                    {1.0, 0.98, 1.02, 0.97, 1.01, 0.99, 1.02, 0.98, 1.0, 0.97, 1.01, 0.99});
-        v.bank_delay_ms = {0.0, 0.35};
-        v.pipe_ms = {1.2, 1.3};
+        v.bank_offset_deg = 2;
+        v.pipe_ms = {1.25, 1.25};
+        v.rasp = 0.45;
+        v.rasp_hz = 3200;
         v.pipe_feedback = 0.33;
         v.pulse_deg = 28;
         v.crack = 0.4;
@@ -201,7 +217,6 @@ EngineVoice baseVoice(EngineFamily family)
         v.intake_level = 0.3;
         v.mech_level = 0.04;
         v.roughness = 0.03;
-        v.crackle = 0.3;
         v.idle_rpm = 950;
         break;
     case EngineFamily::Rotary:
@@ -222,7 +237,6 @@ EngineVoice baseVoice(EngineFamily family)
         v.intake_level = 0.2;
         v.mech_level = 0.02;
         v.roughness = 0.12;
-        v.crackle = 0.8;
         v.idle_rpm = 900;
         break;
     case EngineFamily::Electric:
@@ -441,9 +455,9 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
     const std::size_t n = track.size();
     const PulseTable& pulse = pulseTable();
     std::array<Mono, 2> banks{Mono(n, 0.0f), Mono(n, 0.0f)};
-    Mono intakeEnv(n, 0.0f), mech(n, 0.0f), pops(n, 0.0f);
+    Mono intakeEnv(n, 0.0f), mech(n, 0.0f), raspEnv(n, 0.0f);
     Writer bankW[2] = {{banks[0], periodic}, {banks[1], periodic}};
-    Writer envW{intakeEnv, periodic}, mechW{mech, periodic}, popW{pops, periodic};
+    Writer envW{intakeEnv, periodic}, mechW{mech, periodic}, raspW{raspEnv, periodic};
 
     // Cycle position: a tiny negative start so an event at phase 0 falls
     // exactly once (at the start) in a loop of whole cycles. The events
@@ -452,6 +466,22 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
     double position = -1e-7;
     double cycleBase = 0;
     std::size_t nextEvent = 0;
+    // The slow swing of combustion (lope): one random value per cycle,
+    // smoothed over its neighbours; a loop's cycles wrap around.
+    const long loopCycles =
+        periodic && n > 0 ? std::max(1L, std::lround(double(n) * std::max(0.0, double(track.rpm[0])) / 60.0 /
+                                                      v.cycle_revs / kRate))
+                          : 0;
+    auto cycleSwing = [&](long cycle) {
+        auto raw = [&](long c) {
+            if (loopCycles > 0) c = ((c % loopCycles) + loopCycles) % loopCycles;
+            Random r(seed ^ (0x9e3779b97f4a7c15ULL * std::uint64_t(c + 1)));
+            return r.gauss();
+        };
+        return 0.5 * raw(cycle) + 0.25 * (raw(cycle - 1) + raw(cycle + 1));
+    };
+    long swingCycle = -1;
+    double swing = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double rpm = std::max(0.0, double(track.rpm[i]));
         const double inc = rpm / 60.0 / v.cycle_revs / kRate;
@@ -459,20 +489,32 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
         while (inc > 0 && events > 0 && cycleBase + v.phases[nextEvent] <= next) {
             const std::size_t e = nextEvent;
             const double at = double(i) + (cycleBase + v.phases[e] - position) / inc;
+            const long cycle = static_cast<long>(cycleBase);
             if (++nextEvent == events) nextEvent = 0, cycleBase += 1;
             const double load = track.load[i];
             const double fuel = track.fuel[i];
             const int bank = v.banks[e];
+            // How much of the idle character is left: all of it up to 1500
+            // rpm, none from 3200.
+            const double idleShare = 1.0 - std::clamp((rpm - 1500.0) / 1700.0, 0.0, 1.0);
+            const double idleBlend = idleShare * idleShare * (3 - 2 * idleShare);
+            if (cycle != swingCycle) swingCycle = cycle, swing = cycleSwing(cycle);
             // Spread of combustion grows at idle and off load.
             const double lowSpeed = 1.0 + std::max(0.0, (1500.0 - rpm) / 1000.0);
             const double spread = v.roughness * (1.0 + 2.0 * (1.0 - load)) * lowSpeed;
-            const double combustion = fuel * (0.22 + 0.78 * load) * std::max(0.2, 1.0 + spread * rng.gauss());
+            const double lope = v.lope * idleBlend * (1.0 - 0.5 * load) * swing;
+            const double combustion =
+                fuel * (0.22 + 0.78 * load) * std::max(0.2, 1.0 + spread * rng.gauss() + lope);
             const double motoring = 0.12;
-            const double speedGain = std::pow(std::max(rpm, 150.0) / 3000.0, 0.4);
-            const double amp = (combustion + motoring) * v.weights[e] * speedGain;
+            const double speedGain = std::pow(std::max(rpm, 150.0) / 3000.0, 0.7);
+            const double balance = bank == 1 ? 1.0 + (v.bank_balance_idle - 1.0) * idleBlend : 1.0;
+            const double amp = (combustion + motoring) * v.weights[e] * speedGain * balance;
             const double interval = 1.0 / (inc * double(events));
+            // Bank 1's header, in crank degrees (6 · rpm degrees a second).
+            const double offsetDeg =
+                bank == 1 ? v.bank_offset_deg + (v.bank_offset_idle_deg - v.bank_offset_deg) * idleBlend : 0.0;
             const double t0 = at + spread * 0.015 * interval * rng.gauss() +
-                              v.bank_delay_ms[std::size_t(bank)] * kRate / 1000.0;
+                              offsetDeg / (6.0 * std::max(rpm, 60.0)) * kRate;
             // Blowdown pulse: narrower (brighter) with load and speed.
             const double widthSec = v.pulse_deg / (6.0 * std::max(rpm, 120.0)) * (1.3 - 0.5 * load) *
                                     (fuel > 0.01 ? 1.0 : 1.8);
@@ -485,6 +527,16 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
             const long crackLen = static_cast<long>(0.003 * kRate);
             for (long j = 0; j < crackLen; ++j)
                 bankW[bank].add(first + j, crackAmp * rng.bipolar() * std::exp(-double(j) / (0.00035 * kRate)));
+            // Rasp: a swell of turbulent noise on each pulse, from load and speed.
+            const double speedShare = std::min(1.3, rpm / 6500.0);
+            const double raspAmp = v.rasp * fuel * std::pow(load, 1.2) * speedShare * speedShare * speedGain * balance;
+            if (raspAmp > 0) {
+                const long raspLen = static_cast<long>(std::min(interval, 4.0 * w)) + 1;
+                for (long j = 0; j < raspLen; ++j) {
+                    const double x = double(j) / double(raspLen);
+                    raspW.add(first + j, raspAmp * std::sin(kPi * x) * std::sin(kPi * x));
+                }
+            }
             // Intake: each event drives the induction noise; the impulse
             // carries the area of a swell three pulses wide, smoothed below.
             envW.add(first, (0.3 + load) * 2.718 * 3 * w);
@@ -493,16 +545,6 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
             const double tickAmp = v.mech_level * (0.5 + rpm / 8000.0);
             for (long j = 0; j < static_cast<long>(0.0008 * kRate); ++j)
                 mechW.add(tick + j, tickAmp * rng.bipolar() * std::exp(-double(j) / (0.00015 * kRate)));
-            // Overrun pops: fuel burning in the pipes off load.
-            if (load < 0.2 && rpm > 1800 && fuel > 0.5 && v.crackle > 0 &&
-                rng.uniform() < v.crackle * 0.025 * (1.0 - load / 0.2)) {
-                const double popAmp = rng.range(0.25, 0.7);
-                const long popLen = static_cast<long>(0.02 * kRate);
-                const double popWidth = 0.0009 * kRate;
-                for (long j = 0; j < popLen; ++j)
-                    popW.add(first + j, popAmp * (0.8 * rng.bipolar() * std::exp(-double(j) / (0.004 * kRate)) +
-                                                  pulse(double(j) / popWidth)));
-            }
         }
         position = next;
     }
@@ -514,7 +556,6 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
         runFilter(banks[std::size_t(b)], periodic, [&](double x, std::size_t) { return pipe.process(x); });
         for (std::size_t i = 0; i < n; ++i) mix[i] += banks[std::size_t(b)][i];
     }
-    for (std::size_t i = 0; i < n; ++i) mix[i] += pops[i];
 
     std::array<Biquad, 3> body{};
     for (std::size_t r = 0; r < 3; ++r) body[r] = Biquad::bandpass(v.body[r].hz, v.body[r].q);
@@ -524,8 +565,20 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
         double y = x;
         for (std::size_t r = 0; r < 3; ++r) y += v.body[r].gain * 2.0 * body[r].process(x);
         y = bass.process(y);
-        return tone.process(y, v.lowpass_off_hz + (v.lowpass_on_hz - v.lowpass_off_hz) * track.load[i]);
+        // The tone opens with load and with speed.
+        const double speed = 0.8 + 0.4 * std::min(1.5, double(track.rpm[i]) / 6000.0);
+        return tone.process(y, (v.lowpass_off_hz + (v.lowpass_on_hz - v.lowpass_off_hz) * track.load[i]) * speed);
     });
+
+    // Rasp: noise in two bands around rasp_hz, shaped by the pulse swells.
+    Mono rasp(n, 0.0f);
+    if (v.rasp > 0) {
+        for (std::size_t i = 0; i < n; ++i) rasp[i] = static_cast<float>(rng.bipolar());
+        Biquad low = Biquad::bandpass(v.rasp_hz, 0.9), high = Biquad::bandpass(v.rasp_hz * 1.8, 1.2);
+        runFilter(rasp, periodic, [&](double x, std::size_t i) {
+            return (low.process(x) + 0.6 * high.process(x)) * raspEnv[i];
+        });
+    }
 
     // Induction roar: band-passed noise swelling with each intake event.
     Mono intake(n);
@@ -580,7 +633,7 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
     for (std::size_t i = 0; i < n; ++i) {
         const double load = track.load[i];
         out[i] = static_cast<float>(0.5 * mix[i] + v.intake_level * (0.4 + 0.6 * load) * 0.6 * intake[i] + mech[i] +
-                                    whine[i] + starter[i]);
+                                    rasp[i] + whine[i] + starter[i]);
     }
     Biquad hp1 = Biquad::highpass(28, 0.7);
     runFilter(out, periodic, [&](double x, std::size_t) { return hp1.process(x); });
@@ -711,6 +764,44 @@ Mono renderStarterCrank(const EngineVoice& voice, double seconds, std::uint64_t 
     }
     Mono out = renderEngine(voice, t, false, seed);
     fadeEnds(out, 0.005, 0.02);
+    return out;
+}
+
+Mono renderOverrunPop(bool crackle, int variant, std::uint64_t seed)
+{
+    Random rng(seed);
+    const double seconds = crackle ? 0.45 : 0.16;
+    Mono raw(framesFor(seconds), 0.0f);
+    const PulseTable& pulse = pulseTable();
+    // One pop, or a run of them, each a sharp pressure pulse with a burst of
+    // flame noise behind it.
+    const int count = crackle ? 4 + static_cast<int>(rng.uniform() * 5) : 1;
+    double at = 0.004 * kRate;
+    for (int k = 0; k < count; ++k) {
+        const double amp = crackle ? rng.range(0.35, 1.0) : 1.0;
+        const double width = (0.0006 + 0.0004 * variant / 3.0) * kRate * rng.range(0.8, 1.25);
+        const long start = static_cast<long>(at);
+        for (long j = 0; j < static_cast<long>(width * PulseTable::kSpan) && start + j < long(raw.size()); ++j)
+            raw[std::size_t(start + j)] += static_cast<float>(amp * pulse(double(j) / width));
+        const long burst = static_cast<long>(0.03 * kRate);
+        for (long j = 0; j < burst && start + j < long(raw.size()); ++j)
+            raw[std::size_t(start + j)] +=
+                static_cast<float>(amp * 0.7 * rng.bipolar() * std::exp(-double(j) / (0.005 * kRate)));
+        at += kRate * rng.range(0.025, 0.075);
+        if (at >= double(raw.size()) - 0.05 * kRate) break;
+    }
+    // Through a short pipe and its muffler: a ringing, then the tone.
+    PipeComb pipe(1.4 + 0.35 * variant, 0.45);
+    Biquad body = Biquad::bandpass(180.0 + 70.0 * variant, 1.2);
+    Biquad bark = Biquad::bandpass(1400.0 + 350.0 * variant, 1.0);
+    Biquad hp = Biquad::highpass(45, 0.7);
+    Mono out(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const double x = pipe.process(raw[i]);
+        out[i] = static_cast<float>(hp.process(x + 1.6 * body.process(x) + 0.8 * bark.process(x)));
+    }
+    fadeEnds(out, 0.0005, 0.03);
+    normalizePeak(out, 0.85);
     return out;
 }
 

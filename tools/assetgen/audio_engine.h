@@ -3,7 +3,8 @@
 // cylinder (so a cross-plane V8 burbles and a flat-plane V8 screams), routed
 // through the exhaust banks and pipes of the engine, the muffler body, an
 // intake roar and valvetrain ticks. Load sharpens and strengthens the
-// pulses; off load the engine softens and may pop. Loops hold a whole number
+// pulses; off load the engine softens. Overrun pops are one-shots of their
+// own (renderOverrunPop), played by the game on a lift. Loops hold a whole number
 // of engine cycles and every filter runs around the loop, so they repeat
 // without a seam.
 #include "tools/assetgen/audio_dsp.h"
@@ -44,8 +45,15 @@ struct EngineVoice {
     std::vector<double> phases;
     std::vector<int> banks;
     std::vector<double> weights;
-    std::array<double, 2> bank_delay_ms{0, 0};  // header length differences
-    std::array<double, 2> pipe_ms{2.0, 2.0};    // exhaust pipe reflection delay per bank
+    // Bank 1's pulses reach the collector this many crank degrees after
+    // their firing angle (unequal headers): at idle, and from 3000 rpm up,
+    // blended in between. Crank angle, not time, so the share of the firing
+    // interval is what the layout makes it at every speed.
+    double bank_offset_deg = 0;
+    double bank_offset_idle_deg = 0;
+    // Bank 1's level against bank 0 at idle (1 = equal), even by 3000 rpm.
+    double bank_balance_idle = 1.0;
+    std::array<double, 2> pipe_ms{2.0, 2.0};  // exhaust pipe reflection delay per bank
     double pipe_feedback = 0.35;
     double pulse_deg = 40;  // crank angle from exhaust opening to the peak of the blowdown pulse
     double crack = 0.3;     // broadband share of a combustion event
@@ -55,8 +63,12 @@ struct EngineVoice {
     double intake_hz = 700;
     double intake_level = 0.2;
     double mech_level = 0.03;
-    double roughness = 0.06;  // cycle-to-cycle spread of combustion
-    double crackle = 0.0;     // tendency to pop on the overrun
+    double roughness = 0.06;  // event-to-event spread of combustion
+    double lope = 0.05;       // slow swing of combustion over a few cycles at idle
+    // Exhaust and intake rasp: noise between about 1 and 4 kHz riding on
+    // each pulse, growing with load and speed.
+    double rasp = 0.3;
+    double rasp_hz = 2000;
     double turbo_level = 0.0;  // turbine whine heard in the recordings
     double idle_rpm = 850;
     double bass_db = 0;  // low shelf at 120 Hz: weight of the exhaust note
@@ -94,6 +106,10 @@ Mono renderEngineStartup(const EngineVoice& voice, double seconds, std::uint64_t
 Mono renderEngineShutdown(const EngineVoice& voice, double seconds, std::uint64_t seed);
 // Starter motor alone, the engine cranking without catching.
 Mono renderStarterCrank(const EngineVoice& voice, double seconds, std::uint64_t seed);
+
+// An overrun pop (crackle = false) or a short crackle of several (true):
+// unburnt fuel lighting in the pipes when the throttle closes.
+Mono renderOverrunPop(bool crackle, int variant, std::uint64_t seed);
 
 // Events per second at rpm (the firing frequency): rpm / 60 × cylinders / 2
 // for a four-stroke engine.

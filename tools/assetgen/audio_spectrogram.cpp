@@ -169,7 +169,7 @@ void drawText(Image& image, int x, int y, const std::string& text, Color colour,
     }
 }
 
-Image spectrogramImage(const Mono& input, int width, int height, bool loop)
+Image spectrogramImage(const Mono& input, int width, int height, bool loop, double markHz)
 {
     Image image = blank(width, height, Color{0, 0, 4, 255});
     if (input.empty()) return image;
@@ -212,10 +212,26 @@ Image spectrogramImage(const Mono& input, int width, int height, bool loop)
             put(image, x, y, heat((db + 84.0) / 80.0));
         }
     }
-    // Faint guides at 100 Hz, 1 kHz and 10 kHz.
+    // Frequency axis: faint guides at 100 Hz, 1 kHz and 10 kHz with their
+    // labels, ticks at 50, 200, 500 Hz, 2 and 5 kHz.
+    auto rowOf = [&](double hz) {
+        return static_cast<int>(std::lround(rows * (1.0 - std::log(hz / kLowHz) / std::log(kHighHz / kLowHz))));
+    };
     for (double hz : {100.0, 1000.0, 10000.0}) {
-        const int y = static_cast<int>(std::lround(rows * (1.0 - std::log(hz / kLowHz) / std::log(kHighHz / kLowHz))));
+        const int y = rowOf(hz);
         for (int x = 0; x < width; x += 3) put(image, x, y, Color{90, 90, 110, 255});
+        const std::string label = hz >= 10000 ? "10K" : hz >= 1000 ? "1K" : "100";
+        fill(image, 1, y - 8, 6 * static_cast<int>(label.size()) + 1, 8, Color{0, 0, 4, 255});
+        drawText(image, 2, y - 8, label, Color{170, 170, 190, 255});
+    }
+    for (double hz : {50.0, 200.0, 500.0, 2000.0, 5000.0}) fill(image, 0, rowOf(hz), 4, 1, Color{170, 170, 190, 255});
+    // The expected firing frequency: cyan ticks at both edges and a dotted line.
+    if (markHz > kLowHz && markHz < kHighHz) {
+        const int y = rowOf(markHz);
+        const Color cyan{40, 230, 240, 255};
+        fill(image, 0, y, 7, 1, cyan);
+        fill(image, width - 7, y, 7, 1, cyan);
+        for (int x = 10; x < width - 10; x += 6) put(image, x, y, cyan);
     }
     // Waveform: min/max per column, red where the level reaches 0.99.
     const int mid = rows + kWaveRows / 2;

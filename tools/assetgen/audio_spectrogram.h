@@ -15,8 +15,10 @@ struct SpectrogramTile {
     Image image;
 };
 
-// width × height pixels (the bottom 24 rows are the waveform).
-Image spectrogramImage(const Mono& samples, int width, int height, bool loop);
+// width × height pixels (the bottom 24 rows are the waveform), with a
+// frequency axis; markHz > 0 marks the frequency the sound should sound at
+// (an engine loop's firing frequency) with cyan ticks and a dotted line.
+Image spectrogramImage(const Mono& samples, int width, int height, bool loop, double markHz = 0);
 
 // Tiles in rows of columns, each under its label, with a title on top.
 Image contactSheet(const std::string& title, const std::vector<SpectrogramTile>& tiles, int columns);

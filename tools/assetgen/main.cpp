@@ -159,6 +159,7 @@ int main(int argc, char** argv)
         // The full coverage list, for people working on the art.
         std::ofstream coverage(fs::path(reviewDir) / "coverage.txt", std::ios::trunc);
         for (const std::string& line : atlas.report) coverage << line << '\n';
+        for (const std::string& line : assetgen::profileCoverage()) coverage << line << '\n';
     }
 
     for (const std::string& line : atlas.report)

@@ -1,7 +1,13 @@
 #include "tools/assetgen/review_sheets.h"
 
+#include "render/art_profiles.h"
+#include "render/art_traffic.h"
+#include "render/car_art.h"
 #include "render/cosmetic_catalogue.h"
+#include "render/piece_tables.h"
+#include "tools/assetgen/profile_sheet.h"
 #include "tools/assetgen/look_alikes.h"
+#include "vehicle/model_names.h"
 #include "tools/assetgen/png_write.h"
 #include "vehicle/model_dimensions.h"
 #include "vehicle/wheel_geometry.h"
@@ -10,6 +16,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -98,6 +106,23 @@ Image bodyWithPiece(const std::map<int, Image>& pages, int model, int kitKind, i
 }
 
 
+// Key colours turned into a paint's colours, as the compositor paints.
+void inPaint(Image& image, int paintKind)
+{
+    const PaintPalette& key = keyPalette();
+    const PaintPalette& to = paintPalettes(0)[std::size_t(std::clamp(paintKind, 1, kPaintPaletteCount) - 1)];
+    auto colour = [](std::uint32_t v) {
+        return Color{std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
+    };
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            for (std::size_t i = 0; i < key.size(); ++i)
+                if (colour(key[i]) == image.pixel(x, y)) {
+                    image.setPixel(x, y, colour(to[i]));
+                    break;
+                }
+}
+
 // A wheel as the game draws a stock one: tyre and rim scaled from their
 // radius-25 canvas to the body's wheel radius.
 void drawWheel(Image& sheet, const Image& tyre, const Image& rim, float cx, float cy, float radius)
@@ -132,7 +157,9 @@ Image lengthSheet(const std::map<int, Image>& pages)
             for (float wx : {w.rear_wheel_x, w.front_wheel_x})
                 drawWheel(sheet, tyre, rim, float(x + shift) + wx, float(y + kLabelHeight) + w.wheel_centre_y,
                           w.wheel_radius);
-        blend(sheet, composeSprite(pages, bodySprite(0, m)), x + shift, y + kLabelHeight);
+        Image body = composeSprite(pages, bodySprite(0, m));
+        inPaint(body, factoryPaintKind(m, 0));
+        blend(sheet, body, x + shift, y + kLabelHeight);
         const int mm = int(modelDimensions(0, m).lengthMm() + 0.5);
         drawLabel(sheet, x + 1, y + 2, three(m) + " " + std::to_string(mm), kLabelColour);
     }
@@ -140,6 +167,51 @@ Image lengthSheet(const std::map<int, Image>& pages)
 }
 
 } // namespace
+
+std::vector<std::string> profileCoverage()
+{
+    int main = 0, other = 0;
+    std::string with, without;
+    for (int m = 0; m < kModelCount; ++m) {
+        const bool has = art::sideProfile(m, 0) != nullptr;
+        main += has;
+        (has ? with : without) += (has ? with : without).empty() ? std::to_string(m) : " " + std::to_string(m);
+    }
+    std::string others;
+    for (const OtherBodyDimensions& o : otherBodyDimensions())
+        if (art::sideProfile(o.model, 1)) {
+            ++other;
+            others += (others.empty() ? "" : " ") + std::to_string(o.model) + ":1";
+        }
+    return {"side profiles: " + std::to_string(main) + " / 191 main bodies, " + std::to_string(other) +
+                " / 6 other bodies",
+            "side profiles, main bodies: " + with, "side profiles, other bodies: " + others,
+            "no side profile yet: " + without};
+}
+
+std::vector<RatioRow> measureRatios()
+{
+    std::vector<RatioRow> rows;
+    auto measure = [&](int model, int source) {
+        const WheelGeometry& w = wheelGeometry(source, model);
+        if (w.wheel_radius <= 0) return;
+        Image body = blankImage(220, 70, kTransparent);
+        art::drawBody(body, model, source);
+        int x0 = 220, x1 = -1, top = 70;
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 220; ++x)
+                if (body.pixel(x, y).a > 0) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), top = std::min(top, y);
+                }
+        // The road is where the tyres stand: the wheel centre plus the radius.
+        const double height = w.wheel_centre_y + w.wheel_radius - top;
+        const ModelDimensions& d = modelDimensions(source, model);
+        rows.push_back({model, source, (x1 - x0 + 1) / height, d.lengthMm() / d.heightMm()});
+    };
+    for (int m = 0; m < kModelCount; ++m) measure(m, 0);
+    for (const OtherBodyDimensions& o : otherBodyDimensions()) measure(o.model, 1);
+    return rows;
+}
 
 bool writeReviewSheets(const AtlasBuild& atlas, const std::string& dir, std::vector<std::string>& written)
 {
@@ -173,6 +245,69 @@ bool writeReviewSheets(const AtlasBuild& atlas, const std::string& dir, std::vec
         save(sheet.image, std::string("bodies-") + sourceNames[cs] + ".png");
     }
     save(lengthSheet(pages), "bodies-by-length.png");
+
+    // Drawn against real proportions: length over height of every body.
+    {
+        const std::vector<RatioRow> rows = measureRatios();
+        int within = 0;
+        std::vector<std::pair<double, std::string>> lines;
+        for (const RatioRow& r : rows) {
+            const double off = r.drawn / r.real - 1.0;
+            within += std::fabs(off) <= 0.08;
+            char line[160];
+            std::snprintf(line, sizeof line, "%3d:%d  drawn %.3f  real %.3f  %+5.1f %%  %s", r.model, r.source,
+                          r.drawn, r.real, off * 100.0, std::string(modelName(r.model, r.source)).c_str());
+            lines.push_back({-std::fabs(off), line});
+        }
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        char head[200];
+        std::snprintf(head, sizeof head,
+                      "Length over height (road to roof), drawn against real: %d of %zu bodies within 8 %% "
+                      "(%.1f %%). Worst first.\n",
+                      within, rows.size(), 100.0 * within / double(rows.size()));
+        std::string report = head;
+        for (const auto& l : lines) report += l.second + "\n";
+        const std::string path = (fs::path(dir) / "ratios.txt").string();
+        const auto existing = readBinaryFile(path);
+        if (!existing || std::string(existing->begin(), existing->end()) != report) {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << report;
+            ok = static_cast<bool>(out) && ok;
+        }
+        written.push_back("ratios.txt");
+    }
+    // The iconic cars at 3x with their cue lines.
+    save(profileSheet(iconicCars(), 3, 2), "iconic-3x.png");
+    // The delete kits and every bumper kit on six body types: stock, front,
+    // rear and both deleted, then each front and rear piece.
+    {
+        const std::array<int, 6> models{0, 15, 52, 120, 20, 85};
+        Sheet sheet(int(models.size()) * 24, 8, 220, 70);
+        int i = 0;
+        for (int model : models) {
+            auto cell = [&](const std::string& label, const Image& image) {
+                Image painted = image;
+                inPaint(painted, factoryPaintKind(model, 0));
+                const auto [x, y] = sheet.cell(i++, three(model) + " " + label, true);
+                blend(sheet.image, painted, x, y);
+            };
+            cell("0", composeSprite(pages, bodySprite(0, model)));
+            cell("105002", bodyWithPiece(pages, model, 2, 0));
+            cell("106002", bodyWithPiece(pages, model, 2, 1));
+            Image both = bodyWithPiece(pages, model, 2, 0);
+            const Image rear = composeSprite(pages, modelSprite(kitMaskSprites(0, 1), model));
+            for (std::size_t p = 0; p < both.pixels.size(); p += 4)
+                if (rear.pixels[p + 3] > 128) std::fill_n(both.pixels.begin() + std::ptrdiff_t(p), 4, std::uint8_t(0));
+            cell("104002", both);
+            for (int piece = 0; piece < 2; ++piece)
+                for (int kind = 1; kind < kKitKindCount; ++kind)
+                    if (kitPieceSprite(0, kind, piece) && kind != 2)
+                        cell(std::to_string(piece) + "-" + std::to_string(kind), bodyWithPiece(pages, model, kind, piece));
+            i = (i + 23) / 24 * 24;
+        }
+        save(sheet.image, "kits-delete-and-bumpers.png");
+    }
 
     // The ranked look-alike list of the body silhouettes.
     {
