@@ -59,11 +59,27 @@ void App::initialise()
     // 1. The marker proves the asset folder was extracted whole.
     if (!fs::exists(fs::path(options_.assetsDir) / "provenance.json")) throw std::runtime_error(kAssetsMissingError);
 
+    // One game per data folder, before anything in it is read or written: a
+    // second launch stops here and writes nothing there. A folder that cannot
+    // be made holds nothing to protect; the game runs and says it saves nothing.
+    std::string notice;
+    switch (instanceLock_.acquire(options_.dataDir, notice)) {
+    case LockOutcome::Held: notice.clear(); break;
+    case LockOutcome::NoFolder: notice += " Rien ne sera enregistré."; break;
+    case LockOutcome::Busy:
+    case LockOutcome::Inaccessible: throw std::runtime_error(notice);
+    }
+
     // 2. Settings from the data folder (defaults when absent).
-    settings_ = loadSettings((fs::path(options_.dataDir) / "settings.ini").string());
+    std::string settingsNotice;
+    settings_ = loadSettings((fs::path(options_.dataDir) / "settings.ini").string(), &settingsNotice);
 
     // 3 to 5. The active car, the garage and the drivetrain.
     loadPlayerData();
+    // What start-up could not read or write, said once on the first screen.
+    for (const std::string& n : {settingsNotice, notice})
+        if (!n.empty()) statusLine_.fail(statusLine_.empty() ? n : n + "  " + statusLine_.text());
+    const StatusLine startupNotice = statusLine_;
 
     // 6. Start-up overrides of the live copy; never written back.
     if (options_.smokeTest) {
@@ -100,7 +116,7 @@ void App::initialise()
         settingsOverlayOpen_ = false;
         if (!applyDisplaySettings(fallback)) throw std::runtime_error(kSurfaceError);
     }
-    statusLine_.clear();
+    statusLine_ = startupNotice;
     // A blank frame lets the driver adopt the window's new size before the
     // first real frame is drawn.
     renderer_->beginWindow(window_->framebufferWidth(), window_->framebufferHeight(), window_->width(),

@@ -15,10 +15,14 @@
 #include "screens/car_fit.h"
 #include "screens/customization_lists.h"
 #include "screens/palette.h"
+#include "screens/road_view.h"
 #include "screens/showroom_list.h"
 #include "sim/effects.h"
+#include "sim/effects_visual.h"
 #include "sim/free_drive.h"
+#include "storage/build_file.h"
 #include "storage/garage_inventory.h"
+#include "storage/instance_lock.h"
 #include "storage/saved_configurations.h"
 #include "storage/settings.h"
 #include "storage/storage_root.h"
@@ -305,6 +309,8 @@ public:
     void selectShowroomCar();
     VehicleBuild previewBuildOf(int catalogueIndex);
     void openSavedConfigurations();
+    // Reads the files of the page of configurations shown, once each.
+    void readSavedConfigurationPage();
     void saveConfiguration(bool update);
     void loadConfiguration();
     // Start-up steps 3 to 5: profile, garage inventory, car files, drivetrain.
@@ -315,9 +321,11 @@ public:
     // Draws a car with its body canvas's top-left at (x, y); see app_draw_car.cpp.
     // model wraps into 0..190; build null draws the bare body (traffic);
     // driveState null draws the car level and still.
+    // motion (free drive) adds the drawing-only body posture and wheel blur.
     void drawCar(int model, int rim, float x, float y, float scale, double wheelAngle, bool shadow, int tyreStyle,
                  double heightOffset, int exhaustStyle, double driveWheelAngle, const VehicleBuild* build,
-                 const DriveState* driveState, bool sharedCache, bool drawExhaust);
+                 const DriveState* driveState, bool sharedCache, bool drawExhaust,
+                 const CarMotionLook* motion = nullptr);
     RenderCache& renderCache() { return renderCache_; }
 
     // ---- UI toolkit, main menu, free drive, session summary ----------------
@@ -407,6 +415,21 @@ public:
     void openSettingsLayer();
     EffectAnchors effectAnchors() const;
     void drawParticles(bool frontLayer);
+    // After the frame's simulation steps: the effects list, the drawing-only
+    // effects and the body motion, from one set of anchors.
+    void freeDriveEffectsStep(const DriveInput& input, double dt);
+    // The free-drive backdrop: sky, scenery and the road (road_scene.cpp).
+    void drawRoadScene();
+    // The road view the scene is drawn through.
+    const RoadView& roadView() const { return classicFreeDriveLook_ ? kClassicRoadView : kRoadView; }
+    // The drawing-only posture of the player's car this frame.
+    CarMotionLook playerMotionLook() const;
+    // Pieces of the free-drive scene (screens/road_scene.cpp); the world
+    // ones draw in world units through the road view's transform.
+    void drawClassicRoad();
+    void drawSkidMarks();
+    void drawSpeedLines();
+    void drawEffectLayer(bool frontLayer);
     // last-session.txt in the data folder; silent on failure.
     void writeLastSession();
     std::string lastSessionText() const;
@@ -532,6 +555,13 @@ public:
     // One script step: the exhaust part on the model at speed on nitrous,
     // one effects update, and whether every flame starts on its outlet.
     void smokeExhaustCheck(int exhaustPart, int model);
+    // A key the script presses: down and up again within the next frame,
+    // read by that frame's controls as a player's press.
+    void smokePressKey(Key key);
+    // Every capture the script took is on disk with its state; how many are
+    // not and the first of them (empty when all are, or without a capture
+    // folder).
+    std::string smokeMissingCaptures() const;
     // The fifty-line state written beside every capture, as it is now.
     StateDump stateDump();
     // Waits until every queued screenshot is written.
@@ -539,6 +569,22 @@ public:
 
     FreeDriveWorld& freeDrive() { return freeDrive_; }
     const EffectsState& effects() const { return effects_; }
+    const VisualEffects& visualEffects() const { return visualEffects_; }
+    const BodyMotion& bodyMotion() const { return bodyMotion_; }
+    // The whole free drive at one moment, to come back to it (benchmarks
+    // draw the same busy moment frame after frame).
+    struct FreeDriveSnapshot {
+        FreeDriveWorld world;
+        EffectsState effects;
+        VisualEffects visual;
+        BodyMotion motion;
+    };
+    FreeDriveSnapshot freeDriveSnapshot() const { return {freeDrive_, effects_, visualEffects_, bodyMotion_}; }
+    void restoreFreeDrive(const FreeDriveSnapshot& snapshot);
+    // Draws free drive as it was first built (flat road, lanes 96 apart at
+    // 1:1, plain particles, no drawing-only effects): the reference the
+    // frame benchmark measures the current look against.
+    void setClassicFreeDriveLook(bool classic) { classicFreeDriveLook_ = classic; }
     bool freeDrivePaused() const { return freeDrivePaused_; }
     double simulationAccumulator() const { return simulationAccumulator_; }
     const DriveInput& driveInput() const { return driveInput_; }
@@ -567,6 +613,11 @@ public:
 
 private:
     void openGarageFirstPage();
+    // Start-up: the active car's build from its car file, or from a whole
+    // profile.ini when the car file is missing or damaged; profile.ini
+    // rewritten only when it says something else. What the player should
+    // know goes to notices.
+    void settleActiveCar(const ProfileRead& profile, int catalogueIndex, std::vector<std::string>& notices);
 
     void releaseResources();
     void drawScreen();
@@ -607,6 +658,7 @@ private:
     VehicleBuild activeBuild_;
     std::string tooltip_;
 
+    InstanceLock instanceLock_;  // the data folder, for as long as the game runs
     std::unique_ptr<Window> window_;
     Input headlessInput_;  // fed by the caller when there is no window
     std::unique_ptr<Renderer> renderer_;
@@ -652,6 +704,9 @@ private:
     // ---- Free drive and the frame's backdrop ----
     FreeDriveWorld freeDrive_;
     EffectsState effects_;
+    VisualEffects visualEffects_;
+    BodyMotion bodyMotion_;
+    bool classicFreeDriveLook_ = false;
     DriveInput driveInput_;
     bool freeDrivePaused_ = false;
     double simulationAccumulator_ = 0;  // seconds not yet simulated
@@ -806,7 +861,23 @@ private:
     // Whether the group's channel lists, searched as the open list is,
     // together hold every id of ids.
     bool smokeGroupHolds(int group, const std::vector<int>& ids) const;
+    // A screenshot and its state under name, remembered for the audit at
+    // the end of the run.
+    void smokeCapture(const std::string& name);
+    std::vector<std::string> smokeCaptures_;
+    // The keys pressed for the next frame; fed at its start.
+    std::vector<Key> smokeKeys_;
+    bool smokeKeysFed_ = false;  // keys went into this frame's input
+    void feedSmokeKeys();
+    // Whether the file's text holds a line for every key of keys.
+    bool smokeFileHasKeys(const std::string& path, const std::vector<std::string>& keys) const;
+    // The profile read back equals the active build, every key written.
+    bool smokeProfileRoundTrips() const;
+    // Every flame of both kinds leaves from the mouth of the exhaust tip as
+    // the road draws it, one of each kind per outlet.
+    bool smokeFlamesLeaveTheTip(const EffectAnchors& anchors) const;
     // What some rows compare with later.
+    double smokeDistanceAfterSettings_ = 0;
     DrivetrainSpec smokeStockSpec_;
     SettingsRecord smokeSettingsBeforeVolumes_;
     VehicleBuild smokeActiveBeforeShowroom_;

@@ -40,7 +40,7 @@ void drawRecord(Renderer& r, const std::map<int, Texture>& pages, const SpriteRe
 
 void App::drawCar(int model, int rim, float x, float y, float scale, double wheelAngle, bool shadow, int tyreStyle,
                   double heightOffset, int exhaustStyle, double driveWheelAngle, const VehicleBuild* build,
-                  const DriveState* driveState, bool sharedCache, bool drawExhaust)
+                  const DriveState* driveState, bool sharedCache, bool drawExhaust, const CarMotionLook* motion)
 {
     if (!renderer_) return;
     Renderer& r = *renderer_;
@@ -56,7 +56,12 @@ void App::drawCar(int model, int rim, float x, float y, float scale, double whee
     const WheelGeometry& g = wheelGeometry(cs, m);
     const double yw = g.wheel_centre_y;
     const double radius = g.wheel_radius;
-    const CarPosture posture = carPosture(g, driveState, freeDrive_.spec);
+    CarPosture posture = carPosture(g, driveState, freeDrive_.spec);
+    if (motion && posture.posed) {
+        // Free drive's drawing-only pitch and squat ride on the simulated posture.
+        posture.theta += motion->extra_pitch_rad;
+        posture.z -= motion->lower_px / posture.ppm;
+    }
     const float bodyDegrees = float(posture.theta * -kRadToDeg);
 
     // 4. Ground shadow.
@@ -97,11 +102,21 @@ void App::drawCar(int model, int rim, float x, float y, float scale, double whee
         const Texture& wellPage = textures_.at(kWellBackdropSprite.page);
 
         // Canvas centre of the sprite on the wheel centre, rotated about it.
-        auto wheelSprite = [&](const SpriteRecord& sprite, Vec2 centre, float originX, float originY, float angle) {
+        auto wheelSprite = [&](const SpriteRecord& sprite, Vec2 centre, float originX, float originY, float angle,
+                               Color tint = kWhite) {
             if (sprite.page < 0 || isEmptySprite(sprite)) return;
             r.drawTexture(textures_.at(sprite.page), sourceOf(sprite),
                           Rect{centre.x, centre.y, sprite.w * k, sprite.h * k},
-                          Vec2{(originX - sprite.dx) * k, (originY - sprite.dy) * k}, angle, kWhite);
+                          Vec2{(originX - sprite.dx) * k, (originY - sprite.dy) * k}, angle, tint);
+        };
+        // A turning piece, smeared over the angle the wheel sweeps in a
+        // frame: copy i at 1 / (i + 1) keeps every copy's share equal.
+        auto turningSprite = [&](const SpriteRecord& sprite, Vec2 centre, float angle, double sweep) {
+            const int copies = sweep < 4 ? 1 : std::clamp(int(sweep / 9) + 2, 2, 6);
+            for (int i = 0; i < copies; ++i) {
+                const float a = copies == 1 ? angle : float(angle - sweep * i / (copies - 1));
+                wheelSprite(sprite, centre, 31, 31, a, Color{255, 255, 255, std::uint8_t(255 / (i + 1))});
+            }
         };
 
         for (int wheel = 0; wheel < 2; ++wheel) {
@@ -110,6 +125,7 @@ void App::drawCar(int model, int rim, float x, float y, float scale, double whee
             const WheelPlacement place = placeWheel(posture, g, wx, front, heightOffset);
             const Vec2 c{float(x + place.cx * s), float(y + place.cy * s)};
             const float angle = float(!front && driveWheelAngle >= 0 ? driveWheelAngle : wheelAngle);
+            const double sweep = motion ? (front ? motion->front_blur_deg : motion->rear_blur_deg) : 0.0;
 
             // 6.1 Well backdrop, turned with the body.
             const SpriteRecord& well = kWellBackdropSprite;
@@ -118,7 +134,7 @@ void App::drawCar(int model, int rim, float x, float y, float scale, double whee
                           Vec2{17 * s, 15 * s}, bodyDegrees, kWhite);
             // 6.2, 6.3 Tyre disc and tyre.
             r.fillCircle(c, float(0.78 * radius * s), kTyreDiscColour);
-            wheelSprite(tyre, c, 31, 31, angle);
+            turningSprite(tyre, c, angle, sweep);
             // 6.4 Brakes, unrotated.
             if (brakeKind != 0) {
                 wheelSprite(brakeSprite(slotArtSource(*build, static_cast<int>(CosmeticSlot::Brakes)),
@@ -130,7 +146,7 @@ void App::drawCar(int model, int rim, float x, float y, float scale, double whee
             if (const RimRecord* record = rimById(rimId)) {
                 const int source = build ? artSourceOf(record->art_source, *build)
                                          : (record->art_source >= 0 ? record->art_source : cs);
-                wheelSprite(rimSprite(source, record->sprite_index), c, 31, 31, angle);
+                turningSprite(rimSprite(source, record->sprite_index), c, angle, sweep);
                 const RimOverlayPair pair = rimOverlayPair(record->sprite_index);
                 if (pair.shine != 0) {
                     r.setBlendMode(BlendMode::Additive);
@@ -139,13 +155,15 @@ void App::drawCar(int model, int rim, float x, float y, float scale, double whee
                 }
                 wheelSprite(rimOverlaySprite(cs, pair.overlay), c, 25, 25, 0);
             } else {
-                wheelSprite(legacyRimSprite(isLegacyRimId(rimId) ? rimId : kDefaultRimId), c, 31, 31, angle);
+                turningSprite(legacyRimSprite(isLegacyRimId(rimId) ? rimId : kDefaultRimId), c, angle, sweep);
             }
             // 6.7 Lug nuts, 72° apart; each sits 4 art pixels above the centre before turning.
             if (lugKind != 0) {
                 const SpriteRecord& nut =
                     lugNutSprite(slotArtSource(*build, static_cast<int>(CosmeticSlot::LugNuts)), lugKind);
-                for (int i = 0; i < kLugNuts; ++i) wheelSprite(nut, c, 1, 5, angle + 72.0f * i);
+                // A blurred wheel shows no single nut.
+                if (sweep < 4)
+                    for (int i = 0; i < kLugNuts; ++i) wheelSprite(nut, c, 1, 5, angle + 72.0f * i);
             }
         }
     }

@@ -15,14 +15,6 @@
 
 namespace korvane {
 
-namespace {
-
-constexpr double kPlayerX = 360.0;
-constexpr double kCarScale = 1.25;
-
-double laneY(double lanePosition) { return lanePosition * 96.0 + 269.0; }
-
-} // namespace
 
 void App::startFreeDrive()
 {
@@ -40,6 +32,8 @@ void App::startFreeDrive()
     customization_.picker_open = false;
     customization_.search_focus = false;
     effects_ = EffectsState{};
+    visualEffects_ = VisualEffects{};
+    bodyMotion_ = BodyMotion{};
     freeDrivePaused_ = false;
     drivetrain_ = deriveDrivetrain(activeBuild_);
     startFreeDriveWorld(freeDrive_, drivetrain_, settings_.traffic, settings_.abs, settings_.traction_control);
@@ -164,12 +158,40 @@ void App::drivingControls(double dt)
         saveActiveCar();
     }
     advanceFreeDrive(freeDrive_, simulationAccumulator_, driveInput_, dt);
+    freeDriveEffectsStep(driveInput_, dt);
+}
 
+void App::freeDriveEffectsStep(const DriveInput& input, double dt)
+{
     const EffectAnchors anchors = effectAnchors();
-    const int exhaustPart = activeBuild_.partIn(PartSlot::Exhaust);
-    const bool exhaustFitted = partById(exhaustPart) != nullptr;
-    updateEffects(effects_, freeDrive_.state, freeDrive_.spec, driveInput_, anchors, freeDrive_.collision_cooldown_s,
-                  dt, exhaustFitted);
+    const bool exhaustFitted = partById(activeBuild_.partIn(PartSlot::Exhaust)) != nullptr;
+    updateEffects(effects_, freeDrive_.state, freeDrive_.spec, input, anchors, freeDrive_.collision_cooldown_s, dt,
+                  exhaustFitted);
+    updateVisualEffects(visualEffects_, freeDrive_.state, freeDrive_.spec, input, anchors,
+                        freeDrive_.collision_cooldown_s, dt);
+    updateBodyMotion(bodyMotion_, freeDrive_.state, dt);
+}
+
+void App::restoreFreeDrive(const FreeDriveSnapshot& snapshot)
+{
+    freeDrive_ = snapshot.world;
+    effects_ = snapshot.effects;
+    visualEffects_ = snapshot.visual;
+    bodyMotion_ = snapshot.motion;
+}
+
+CarMotionLook App::playerMotionLook() const
+{
+    CarMotionLook look;
+    if (classicFreeDriveLook_) return look;
+    const DriveState& s = freeDrive_.state;
+    look.extra_pitch_rad = bodyMotion_.pitch_rad;
+    look.lower_px = bodyMotion_.squat_px - roadBob(s.distance_m, s.speed_mps);
+    const WheelSpeeds speeds = wheelSpeeds(s, freeDrive_.spec);
+    const double radius = freeDrive_.spec.wheel_radius_m;
+    look.rear_blur_deg = wheelBlurSweep(speeds.rear, radius);
+    look.front_blur_deg = wheelBlurSweep(speeds.front, radius);
+    return look;
 }
 
 void App::garageEngineControls(double dt)
@@ -207,44 +229,39 @@ EffectAnchors App::effectAnchors() const
 {
     EffectAnchors a;
     const WheelGeometry& g = wheelGeometry(activeBuild_.content_source, activeBuild_.car);
-    const double xr = g.rear_wheel_x, xf = g.front_wheel_x, yw = g.wheel_centre_y, r = g.wheel_radius;
-    const double ly = laneY(freeDrive_.lane_position);
-    a.ground_y = (yw + r) * kCarScale + ly;
-
-    const DrivetrainSpec& spec = freeDrive_.spec;
-    const double w = xf - xr;
-    const double ppm = std::max(w, 1.0) / spec.wheelbase_m;
-    const double px = xr + spec.front_weight_share * w;
-    const double py = yw - spec.cg_height_m * ppm;
-    const DriveState& s = freeDrive_.state;
-    const double theta = s.pitch_rad, z = s.heave_m;
+    const double r = g.wheel_radius;
+    const double ly = carWorldY(roadView(), freeDrive_.lane_position, g);
     const double h = drivetrain_.body_drop_px;
-    const double c = std::cos(theta), sn = std::sin(theta);
+    a.ground_y = (double(g.wheel_centre_y) + r) * kCarWorldScale + ly;
 
-    // The same wheel placement as the car drawing, so smoke leaves the tyres.
-    auto wheel = [&](double wx, double lift, double& outX, double& outBottom) {
-        const double cy = yw - lift * ppm;
-        const double dx = wx - px, dy = h + yw - py;
-        const double ax = px + c * dx + sn * dy;
-        const double ay = py - sn * dx + c * dy - z * ppm;
-        const double cx = ax + ((cy - ay) / std::max(c, 0.1)) * sn;
-        outX = cx * kCarScale + kPlayerX;
-        outBottom = (cy + r) * kCarScale + ly;
+    // The posture the car is drawn with, drawing-only motion included, so
+    // smoke leaves the tyres and flames the outlets as they show.
+    CarPosture posture = carPosture(g, &freeDrive_.state, freeDrive_.spec);
+    const CarMotionLook look = playerMotionLook();
+    posture.theta += look.extra_pitch_rad;
+    posture.z -= look.lower_px / posture.ppm;
+    const double c = std::cos(posture.theta), sn = std::sin(posture.theta);
+    const double px = posture.px, py = posture.py;
+
+    auto wheel = [&](double wx, bool front, double& outX, double& outBottom) {
+        const WheelPlacement place = placeWheel(posture, g, wx, front, h);
+        outX = place.cx * kCarWorldScale + kPlayerWorldX;
+        outBottom = (place.cy + r) * kCarWorldScale + ly;
     };
-    wheel(xr, s.rear_lift_m, a.rear_x, a.rear_bottom_y);
-    wheel(xf, s.front_lift_m, a.front_x, a.front_bottom_y);
+    wheel(g.rear_wheel_x, false, a.rear_x, a.rear_bottom_y);
+    wheel(g.front_wheel_x, true, a.front_x, a.front_bottom_y);
 
     const ExhaustOutlets outlets = exhaustOutlets(activeBuild_, drivetrain_.exhaust_index, h);
     a.outlet_count = std::clamp(outlets.count, 0, kMaxExhaustOutlets);
     for (int i = 0; i < a.outlet_count; ++i) {
         const ExhaustOutlet& o = outlets.outlet[i];
         const double dx = o.x - px, dy = o.y - py;
-        a.outlets[i].x = (px + c * dx + sn * dy) * kCarScale + kPlayerX;
-        a.outlets[i].y = (py - sn * dx + c * dy - z * ppm) * kCarScale + ly;
+        a.outlets[i].x = (px + c * dx + sn * dy) * kCarWorldScale + kPlayerWorldX;
+        a.outlets[i].y = (py - sn * dx + c * dy - posture.z * posture.ppm) * kCarWorldScale + ly;
         a.outlets[i].dir_x = o.dir_x * c + o.dir_y * sn;
         a.outlets[i].dir_y = -o.dir_x * sn + o.dir_y * c;
     }
-    a.scale = kCarScale;
+    a.scale = kCarWorldScale;
     a.tyre_index = drivetrain_.tyre_index;
     return a;
 }

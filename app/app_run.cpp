@@ -22,6 +22,7 @@ int App::run()
 
 void App::stepFrame(double dt)
 {
+    if (options_.smokeTest) feedSmokeKeys();
     controls(dt);
     drawFrame();
     finishFrame();

@@ -76,9 +76,6 @@ int nextCodePoint(const std::string& s, std::size_t& i, std::size_t& length)
     return cp;
 }
 
-// Floored modulo: the result has the sign of m.
-double floorMod(double v, double m) { return v - std::floor(v / m) * m; }
-
 } // namespace
 
 void App::playSound(int id, double volume)
@@ -283,39 +280,8 @@ void App::drawBackdrop(bool roadScene)
         drawSprite(backdropSprite_, windowInLayout_, kWhite, 0);
         return;
     }
-    const bool keldoravine = activeBuild_.content_source == static_cast<int>(ContentSource::Keldoravine);
-    const double d = freeDrive_.state.distance_m * 48.0;
-
-    // 1. Sky, 2. the scenery strips.
-    drawSprite(skySprite(keldoravine), Rect{0, 0, 1280, 340}, kWhite, 0);
-    drawStrip(stripSprite(keldoravine, 0), 130, 160, 0.035 * d, Color{150, 167, 190, 255});
-    if (settings_.quality != GraphicsQuality::Faible)
-        drawStrip(stripSprite(keldoravine, 1), 150, 160, 0.16 * d, Color{152, 171, 193, 220});
-    drawStrip(stripSprite(keldoravine, 2), 252, 75, 0.55 * d, Color{104, 132, 130, 255});
-
-    // 3. Road body and edge lines.
-    r.fillRect(Rect{0, 318, 1280, 312}, Color{45, 49, 59, 255});
-    r.fillRect(Rect{0, 322, 1280, 5}, Color{230, 222, 176, 255});
-    r.fillRect(Rect{0, 615, 1280, 4}, Color{230, 222, 176, 255});
-
-    // 4. Lane dashes.
-    const double phase = d - std::floor(d / 576.0) * 576.0;
-    for (double x = -phase; x < 1280; x += 576) {
-        r.fillRect(Rect{float(x), 420, 192, 4}, Color{171, 173, 181, 255});
-        r.fillRect(Rect{float(x), 516, 192, 4}, Color{171, 173, 181, 255});
-    }
-
-    // 5. Road specks.
-    if (settings_.quality == GraphicsQuality::Elevee) {
-        for (int i = 0; i < 38; ++i) {
-            const float x = float(floorMod(71.0 * i - d, 1320.0) - 20.0);
-            const float y = float((47 * i) % 252 + 350);
-            r.fillRect(Rect{x, y, 18, 1}, Color{65, 70, 83, 255});
-        }
-    }
-
-    // 6. Lower verge.
-    r.fillRect(Rect{0, 625, 1280, 95}, Color{21, 30, 35, 255});
+    // The free-drive road scene (screens/road_scene.cpp).
+    drawRoadScene();
 }
 
 void App::fillRect(Rect rect, Color colour)

@@ -4,16 +4,38 @@
 // holds the steps several rows share.
 #include "app/app.h"
 
+#include "app/smoke_support.h"
+#include "render/compositor.h"
 #include "screens/customization_lists.h"
 #include "storage/build_file.h"
+#include "vehicle/part_slot.h"
 #include "vehicle/vehicle_catalogue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
 namespace korvane {
+
+namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Where the road draws the player's car (layout units): its left edge, the
+// lane's top and the scale of the art.
+constexpr double kRoadCarX = 360;
+constexpr double kRoadCarScale = 1.25;
+double roadCarY(double lanePosition) { return lanePosition * 96 + 269; }
+
+} // namespace
 
 void App::smokeStep()
 {
@@ -26,6 +48,58 @@ void App::smokeStep()
     else if (frame <= 689) smokeGarageRows(frame);
     else if (frame < kSmokeLastFrame) smokeMenuRows(frame);
     else if (frame == kSmokeLastFrame) quit_ = true;  // the loop ends after this frame
+}
+
+bool App::smokeFileHasKeys(const std::string& path, const std::vector<std::string>& keys) const
+{
+    return holdsEveryKey(fileText(path), keys);
+}
+
+bool App::smokeProfileRoundTrips() const
+{
+    // The build read back writes the same text as the build in memory (the
+    // file keeps twelve significant digits, so the records themselves may
+    // differ in the last bits of a computed ratio).
+    return writeBuildText(smokeReadProfile()) == writeBuildText(activeBuild_) &&
+           smokeFileHasKeys(storageRoot().profilePath(), buildFileKeys());
+}
+
+bool App::smokeFlamesLeaveTheTip(const EffectAnchors& anchors) const
+{
+    // The tip as the road draws it: its art at the outlets' base, unturned
+    // while the car is at rest.
+    const DriveState& s = freeDrive_.state;
+    const ExhaustOutlets tip = exhaustOutlets(activeBuild_, drivetrain_.exhaust_index, drivetrain_.body_drop_px);
+    const Image art =
+        composeSprite(contentImages_, exhaustTipSprite(partArtSource(activeBuild_, PartSlot::Exhaust), tip.style));
+    auto opaque = [&art](double x, double y) {
+        const int ix = int(std::floor(x)), iy = int(std::floor(y));
+        return ix >= 0 && iy >= 0 && ix < art.width && iy < art.height &&
+               art.pixels[(std::size_t(iy) * std::size_t(art.width) + std::size_t(ix)) * 4 + 3] > 0;
+    };
+    // Each flame's root on the tip's mouth: on (or within a pixel of) the
+    // drawn metal, with the metal behind it and open air ahead of it.
+    int perOutlet[2][kMaxExhaustOutlets] = {};
+    bool onMouth = art.valid() && s.pitch_rad == 0 && s.heave_m == 0;
+    for (const Particle& p : effects_.particles) {
+        const bool shift = p.kind == ParticleKind::ExhaustFlame;
+        if (!shift && p.kind != ParticleKind::NitrousFlame) continue;
+        if (p.outlet < 0 || p.outlet >= kMaxExhaustOutlets) return false;
+        ++perOutlet[shift ? 0 : 1][p.outlet];
+        const double x = (p.x - kRoadCarX) / kRoadCarScale - tip.base_x;
+        const double y = (p.y - roadCarY(freeDrive_.lane_position)) / kRoadCarScale - tip.base_y;
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) near = near || opaque(x + dx, y + dy);
+        onMouth = onMouth && near && !opaque(x + 3 * p.dir_x, y + 3 * p.dir_y) && opaque(x - 3 * p.dir_x, y - 3 * p.dir_y);
+    }
+    // One gear-change pop and one nitrous flame per outlet of the tip.
+    bool each = tip.count > 0 && anchors.outlet_count == tip.count;
+    for (int i = 0; i < kMaxExhaustOutlets; ++i) {
+        const int wanted = i < tip.count ? 1 : 0;
+        each = each && perOutlet[0][i] == wanted && perOutlet[1][i] == wanted;
+    }
+    return onMouth && each;
 }
 
 VehicleBuild App::smokeReadProfile() const { return readBuild(storageRoot().profilePath(), kModelCount); }

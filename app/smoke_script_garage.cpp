@@ -10,6 +10,7 @@
 #include "screens/customization_lists.h"
 #include "screens/showroom_list.h"
 #include "storage/build_file.h"
+#include "storage/saved_configurations.h"
 #include "vehicle/part_catalogue.h"
 #include "vehicle/primary_rows.h"
 #include "vehicle/vehicle_catalogue.h"
@@ -75,10 +76,13 @@ void App::smokeWriteInventory(const std::vector<int>& rows)
 void App::smokeGarageRows(long long frame)
 {
     switch (frame) {
-    case 597:
+    case 596:
+        // The ignition key, read by the next frame's controls.
         openCustomization();
-        startGarageEngine();
-        smokeCheck(garageEngine_.running && garageEngine_.rpm == drivetrain_.idle_rpm &&
+        smokePressKey(Key::G);
+        break;
+    case 597:
+        smokeCheck(screen_ == Screen::Customization && garageEngine_.running && garageEngine_.rpm == drivetrain_.idle_rpm &&
                        drivetrain_ == deriveDrivetrain(activeBuild_),
                    "garage ignition starts the equipped engine");
         break;
@@ -91,7 +95,7 @@ void App::smokeGarageRows(long long frame)
                    "garage rev limiter uses installed engine redline without moving the vehicle");
         break;
     }
-    case 600: captureFrame("garage-moteur-rupteur.png"); break;
+    case 600: smokeCapture("garage-moteur-rupteur.png"); break;
     case 601:
         stopGarageEngine(true);
         smokeCheck(!garageEngine_.running && garageEngine_.rpm == 0 && !garageEngine_.limiter,
@@ -110,7 +114,7 @@ void App::smokeGarageRows(long long frame)
                    "PC engine search and provenance are visible independently of recovered content");
         break;
     }
-    case 605: captureFrame("moteurs-extension-pc.png"); break;
+    case 605: smokeCapture("moteurs-extension-pc.png"); break;
     case 606: {
         equipPart(activeBuild_, int(PartSlot::Engine), 1504);
         // The F1 engine's own limiter: no ECU extension on top.
@@ -123,16 +127,24 @@ void App::smokeGarageRows(long long frame)
                    "F1 PC swap revs to its own 15000 RPM garage limiter");
         break;
     }
-    case 608: captureFrame("moteur-f1-rupteur.png"); break;
-    case 609:
+    case 608:
+        smokeCapture("moteur-f1-rupteur.png");
+        smokePressKey(Key::F11);  // the saved configurations, from the customization screen
+        break;
+    case 609: {
         stopGarageEngine(true);
-        openSavedConfigurations();
+        const bool opened = screen_ == Screen::SavedConfigurations;
         savedConfigurations_.name = "F1 Drag";
         saveConfiguration(false);
-        smokeCheck(savedConfigurations_.list.size() == 1 &&
-                       savedConfigurations_.list[0].build.partIn(PartSlot::Engine) == 1504,
+        // The file on disk holds the whole build, its name included.
+        const VehicleBuild file =
+            readBuild(savedConfigurationPath(storageRoot().carsFolder(), savedConfigurations_.selected), kModelCount);
+        smokeCheck(opened && savedConfigurations_.list.size() == 1 &&
+                       savedConfigurations_.list[0].build.partIn(PartSlot::Engine) == 1504 && writeBuildText(file) == writeBuildText(activeBuild_) &&
+                       file.saved_name == "F1 Drag",
                    "named car saves the full equipped engine configuration");
         break;
+    }
     case 611: {
         activeBuild_.car = 21;
         equipPart(activeBuild_, int(PartSlot::Engine), 1501);
@@ -145,7 +157,7 @@ void App::smokeGarageRows(long long frame)
                    "saving another car preserves the earlier chassis and engine");
         break;
     }
-    case 613: captureFrame("mes-voitures.png"); break;
+    case 613: smokeCapture("mes-voitures.png"); break;
     case 614:
         savedConfigurations_.selected = 1;
         loadConfiguration();
@@ -153,7 +165,7 @@ void App::smokeGarageRows(long long frame)
                        activeBuild_.saved_name == "F1 Drag",
                    "loading a named car restores its chassis, engine and name");
         break;
-    case 616: captureFrame("voiture-chargee.png"); break;
+    case 616: smokeCapture("voiture-chargee.png"); break;
     case 617: {
         activeBuild_.car = 20;
         equipPart(activeBuild_, int(PartSlot::Engine), 1501);
@@ -171,7 +183,7 @@ void App::smokeGarageRows(long long frame)
                    "all 18 new turbo assemblies are searchable with PC provenance");
         break;
     }
-    case 619: captureFrame("turbos-pc.png"); break;
+    case 619: smokeCapture("turbos-pc.png"); break;
     case 620: {
         const VehicleBuild profile = smokeReadProfile();
         const DrivetrainSpec spec = deriveDrivetrain(profile);
@@ -192,7 +204,7 @@ void App::smokeGarageRows(long long frame)
         settingsEditing_.volume_interface = 0.25;
         settingsEditing_.volume_music = 0.38;
         break;
-    case 624: captureFrame("volumes.png"); break;
+    case 624: smokeCapture("volumes.png"); break;
     case 625: {
         const bool saved = saveVolumes();
         const SettingsRecord file = smokeReadSettings();
@@ -226,7 +238,7 @@ void App::smokeGarageRows(long long frame)
                    "all QDX engines remain available on the selected vehicle");
         break;
     }
-    case 630: captureFrame("catalogue-qdx-moteurs.png"); break;
+    case 630: smokeCapture("catalogue-qdx-moteurs.png"); break;
     case 631: {
         // The first combustion engine of the catalogue range.
         int engine = 20000;
@@ -253,7 +265,7 @@ void App::smokeGarageRows(long long frame)
                    "new fuel category is accessible in customization");
         break;
     }
-    case 633: captureFrame("catalogue-qdx-pieces.png"); break;
+    case 633: smokeCapture("catalogue-qdx-pieces.png"); break;
     case 634: {
         equipPart(activeBuild_, int(PartSlot::Clutch), 22013);
         equipPart(activeBuild_, int(PartSlot::Brakes), 22012);
@@ -263,7 +275,7 @@ void App::smokeGarageRows(long long frame)
                    "workbook drivetrain and brakes modify the live vehicle");
         break;
     }
-    case 636: captureFrame("catalogue-qdx-transmission.png"); break;
+    case 636: smokeCapture("catalogue-qdx-transmission.png"); break;
     case 637: {
         const bool fitted = equipPart(activeBuild_, int(PartSlot::Engine), 20000);
         saveActiveCar();
@@ -278,25 +290,35 @@ void App::smokeGarageRows(long long frame)
         openCustomizationGroup(7, -1);
         break;
     }
-    case 639: captureFrame("catalogue-qdx-electrique.png"); break;
+    case 639: smokeCapture("catalogue-qdx-electrique.png"); break;
     case 640: {
+        // Every slot the electric car takes gets a part, so each of its keys
+        // carries a value through the file.
+        for (const PartRecord& row : mainPartTable())
+            if (activeBuild_.part[std::size_t(row.slot)] == 0) equipPart(activeBuild_, row.slot, row.id);
         saveActiveCar();
         const VehicleBuild profile = smokeReadProfile();
+        bool electricSlots = true;
+        for (int slot = int(PartSlot::BatteryCooling); slot <= int(PartSlot::Overcharge); ++slot)
+            electricSlots = electricSlots && profile.part[std::size_t(slot)] != 0;
         smokeCheck(profile.part == activeBuild_.part && profile.partIn(PartSlot::Engine) == 20000 &&
-                       profile.partIn(PartSlot::Clutch) == 22013 && profile.partIn(PartSlot::Brakes) == 22012,
+                       profile.partIn(PartSlot::Clutch) == 22013 && profile.partIn(PartSlot::Brakes) == 22012 &&
+                       electricSlots && smokeProfileRoundTrips(),
                    "expanded equipment categories survive profile save and reload");
         break;
     }
+    case 641: smokePressKey(Key::Escape); break;  // the open list closes
+    case 642: smokePressKey(Key::B); break;       // the showroom key
 
     case 643: {
-        openShowroom(true);
+        // B opened it; in the smoke test the showroom shows the catalogue.
         int expected = 0;
         for (int i = 0; i < kVehicleCount; ++i) expected += isPrimaryRow(i) && i != kShowroomHiddenRow;
-        smokeCheck(!showroom_.garage_view && int(showroomList().size()) == expected,
+        smokeCheck(screen_ == Screen::Showroom && !showroom_.garage_view && int(showroomList().size()) == expected,
                    "vehicle browser exposes all independent vehicles");
         break;
     }
-    case 645: captureFrame("catalogue-voitures.png"); break;
+    case 645: smokeCapture("catalogue-voitures.png"); break;
     case 646: {
         showroom_.category_filter = int(VehicleCategory::MuscleCars);
         const std::vector<int>& list = showroomList();
@@ -305,7 +327,7 @@ void App::smokeGarageRows(long long frame)
                    "vehicle categories filter complete named models");
         break;
     }
-    case 648: captureFrame("voitures-muscle-cars.png"); break;
+    case 648: smokeCapture("voitures-muscle-cars.png"); break;
     case 650:
         activateCar(makeFactoryBuild(0));
         equipPart(activeBuild_, int(PartSlot::Engine), 1504);
@@ -323,7 +345,7 @@ void App::smokeGarageRows(long long frame)
                        activeBuild_.partIn(PartSlot::Turbo) == 16013 && activeBuild_.rim == 10101,
                    "returning to a vehicle restores its engine, induction and wheels");
         break;
-    case 654: captureFrame("voiture-configuration-propre.png"); break;
+    case 654: smokeCapture("voiture-configuration-propre.png"); break;
     case 656: {
         activateCar(makeFactoryBuild(kOriginalBmwRow));
         const int vornickEngine = vehicleRecord(kVornickBmwRow).stock_engine_id;
@@ -335,12 +357,12 @@ void App::smokeGarageRows(long long frame)
         openCustomization();
         break;
     }
-    case 658: captureFrame("voiture-origine.png"); break;
+    case 658: smokeCapture("voiture-origine.png"); break;
     case 659:
         openShowroom(true);
         showroom_.category_filter = int(VehicleCategory::AIdentifier);
         break;
-    case 661: captureFrame("voitures-a-identifier.png"); break;
+    case 661: smokeCapture("voitures-a-identifier.png"); break;
 
     case 663:
         smokeWriteInventory({0, 1, 2, 3, 4, 5, 6, 7});
@@ -348,18 +370,18 @@ void App::smokeGarageRows(long long frame)
         switchShowroomView(true);
         smokeCheck(showroom_.garage_view && showroomList().size() == 8, "owned garage displays eight independent cars");
         break;
-    case 665: captureFrame("garage-huit-places.png"); break;
+    case 665: smokeCapture("garage-huit-places.png"); break;
     case 667:
         switchShowroomView(false);
         addCarToGarage(8);
         smokeCheck(!inventory_.owns(8) && inventory_.cars.size() == 8, "showroom rejects a ninth vehicle when garage is full");
         break;
-    case 669: captureFrame("showroom-garage-plein.png"); break;
+    case 669: smokeCapture("showroom-garage-plein.png"); break;
     case 671:
         switchShowroomView(true);
         showroom_.pending_removal = 0;
         break;
-    case 673: captureFrame("retirer-voiture.png"); break;
+    case 673: smokeCapture("retirer-voiture.png"); break;
     case 675:
         showroom_.pending_removal = -1;
         smokeWriteInventory({});
@@ -367,7 +389,7 @@ void App::smokeGarageRows(long long frame)
         smokeCheck(showroom_.garage_view && showroomList().empty(),
                    "empty garage does not display archived or showroom cars");
         break;
-    case 677: captureFrame("garage-vide.png"); break;
+    case 677: smokeCapture("garage-vide.png"); break;
     case 681:
         smokeActiveBeforeShowroom_ = activeBuild_;
         openShowroom(true);
@@ -375,13 +397,13 @@ void App::smokeGarageRows(long long frame)
         break;
     case 683:
         smokeCheck(smokeLastComposedModel() == vehicleRecord(0).model, "large showroom preview follows selected Civic");
-        captureFrame("showroom-preview-civic.png");
+        smokeCapture("showroom-preview-civic.png");
         break;
     case 685: smokeSelectShowroomRow(kCorvetteRow); break;
     case 687:
         smokeCheck(smokeLastComposedModel() == vehicleRecord(kCorvetteRow).model,
                    "large showroom preview switches to the selected Corvette");
-        captureFrame("showroom-preview-corvette.png");
+        smokeCapture("showroom-preview-corvette.png");
         break;
     case 689:
         smokeCheck(activeBuild_ == smokeActiveBeforeShowroom_ && drivetrain_ == deriveDrivetrain(activeBuild_),

@@ -11,6 +11,7 @@
 #include "storage/build_file.h"
 #include "vehicle/part_catalogue.h"
 #include "vehicle/vehicle_catalogue.h"
+#include "vehicle/wheel_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,12 @@ constexpr int kStockAwdRow = 2;        // 2004 Subaru Impreza WRX STi
 constexpr int kStockMicrocarRow = 134; // 1969 Subaru R-2
 constexpr int kStockV8Row = 70;        // 2001 Chevrolet Corvette Z06
 
-double laneY(double lanePosition) { return lanePosition * 96.0 + 269.0; }
+// A factory car's power model peaks, without boost, at the power its
+// catalogue row rates it for.
+bool sameAsCatalogue(const DrivetrainSpec& spec, const VehicleRecord& row)
+{
+    return spec.catalogue_hp == row.hp && std::abs(spec.peak_hp_na - row.hp) < 0.005 * row.hp;
+}
 
 } // namespace
 
@@ -54,7 +60,7 @@ void App::smokeLooksRows(long long frame)
         if ((frame - 360) % 3 == 0) {
             char name[40];
             std::snprintf(name, sizeof name, "jantes-corrigees-%i.png", i + 1);
-            captureFrame(name);
+            smokeCapture(name);
         }
         return;
     }
@@ -86,7 +92,7 @@ void App::smokeLooksRows(long long frame)
         break;
     }
     case 374:
-        captureFrame("jantes-originales-nommees.png");
+        smokeCapture("jantes-originales-nommees.png");
         // The previewed rim, equipped as the picker's button does.
         equipCustomizationSelection();
         break;
@@ -96,7 +102,7 @@ void App::smokeLooksRows(long long frame)
         audio_.setSoundSet(0);
         saveActiveCar();
         break;
-    case 378: captureFrame("contenu-vornick.png"); break;
+    case 378: smokeCapture("contenu-vornick.png"); break;
     case 379:
         // The first item of each empty slot the car has art for.
         for (int slot = 0; slot < kCosmeticSlotCount; ++slot) {
@@ -111,13 +117,13 @@ void App::smokeLooksRows(long long frame)
         activeBuild_.content_source = int(ContentSource::Original);
         saveActiveCar();
         break;
-    case 382: captureFrame("garage-complet.png"); break;
+    case 382: smokeCapture("garage-complet.png"); break;
     case 383: openCosmeticSlot(1); break;
-    case 386: captureFrame("livrees-original-vornick.png"); break;
+    case 386: smokeCapture("livrees-original-vornick.png"); break;
     case 387: openCosmeticSlot(4); break;
-    case 390: captureFrame("kits-carrosserie.png"); break;
+    case 390: smokeCapture("kits-carrosserie.png"); break;
     case 391: startFreeDrive(); break;
-    case 394: captureFrame("route-personnalisee.png"); break;
+    case 394: smokeCapture("route-personnalisee.png"); break;
     case 395: {
         // The road drawn at each graphics quality: the car's body is composed
         // and in the texture the road draws it from every time.
@@ -139,7 +145,7 @@ void App::smokeLooksRows(long long frame)
         const VehicleBuild profile = smokeReadProfile();
         const bool everySlot = std::all_of(profile.cosmetic.begin(), profile.cosmetic.end(), [](int id) { return id != 0; });
         smokeCheck(profile.rim == kFourRacingRim && activeBuild_.rim == kFourRacingRim && profile.cosmetic == activeBuild_.cosmetic &&
-                       everySlot,
+                       everySlot && smokeProfileRoundTrips(),
                    "named rims and all appearance slots persist together");
         break;
     }
@@ -149,21 +155,25 @@ void App::smokeLooksRows(long long frame)
         equipPart(activeBuild_, int(PartSlot::Exhaust), 9007);
         saveActiveCar();
         break;
-    case 402: captureFrame("accessoires-ancres.png"); break;
+    case 402: smokeCapture("accessoires-ancres.png"); break;
     case 403: saveActiveCar(); break;
-    case 406: captureFrame("ancrages-source.png"); break;
+    case 406: smokeCapture("ancrages-source.png"); break;
     case 407: {
         startFreeDrive();
         // At rest the flames leave from the kit's exhaust outlets exactly
         // where the drawing places them.
         const ExhaustOutlets outlets = exhaustOutlets(activeBuild_, drivetrain_.exhaust_index, drivetrain_.body_drop_px);
         const EffectAnchors anchors = effectAnchors();
+        const double bodyTop = carWorldY(roadView(), freeDrive_.lane_position,
+                                         wheelGeometry(activeBuild_.content_source, activeBuild_.car));
         bool placed = outlets.count > 0 && anchors.outlet_count == outlets.count;
         for (int i = 0; placed && i < outlets.count; ++i) {
             const ExhaustOutlet& o = outlets.outlet[std::size_t(i)];
             placed = std::abs(anchors.outlets[std::size_t(i)].x - (o.x * 1.25 + 360)) < 1e-9 &&
-                     std::abs(anchors.outlets[std::size_t(i)].y - (o.y * 1.25 + laneY(freeDrive_.lane_position))) < 1e-9;
+                     std::abs(anchors.outlets[std::size_t(i)].y - (o.y * 1.25 + bodyTop)) < 1e-9;
         }
+        // Second gear on nitrous: the gear-change pop and the nitrous flame.
+        freeDrive_.state.gear = 2;
         freeDrive_.state.nos_active = true;
         DriveInput input;
         input.throttle = true;
@@ -171,7 +181,7 @@ void App::smokeLooksRows(long long frame)
         input.nitrous = true;
         smokeEffectsUpdate(input, kFreeDriveStep);
         int flames = 0;
-        bool rooted = true;
+        bool rooted = smokeFlamesLeaveTheTip(anchors);
         for (const Particle& p : effects_.particles) {
             if (p.kind != ParticleKind::NitrousFlame && p.kind != ParticleKind::ExhaustFlame) continue;
             ++flames;
@@ -184,17 +194,22 @@ void App::smokeLooksRows(long long frame)
                    "source-bank kit fitting keeps VFX roots attached to the same exhaust transform");
         break;
     }
-    case 410: captureFrame("accessoires-route.png"); break;
+    case 410: smokeCapture("accessoires-route.png"); break;
     case 411:
         openCustomization();
-        // The roll cage (F8) and the headlights (K), both kept with the car.
-        activeBuild_.roll_cage = true;
-        activeBuild_.headlights = true;
+        // The roll cage and the headlights switched on by their keys (F8,
+        // K), both kept with the car.
+        activeBuild_.roll_cage = false;
+        activeBuild_.headlights = false;
         saveActiveCar();
+        smokePressKey(Key::F8);
+        smokePressKey(Key::K);
+        break;
+    case 412:
         openCosmeticSlot(9);
         smokeTypeSearch("Pride Comfort");
         break;
-    case 414: captureFrame("origines-pieces.png"); break;
+    case 414: smokeCapture("origines-pieces.png"); break;
     case 415: {
         smokeOpenPartList(3, -1, "Reddy T60AD");
         const PartRecord* turbo = partById(kOriginalOnlyTurbo);
@@ -204,63 +219,64 @@ void App::smokeLooksRows(long long frame)
                    "original-only equipment is identified in the unified catalog");
         break;
     }
-    case 418: captureFrame("original-exclusif.png"); break;
+    case 418: smokeCapture("original-exclusif.png"); break;
     case 419: {
         saveActiveCar();
         const VehicleBuild profile = smokeReadProfile();
-        smokeCheck(profile.roll_cage && profile.headlights && profile.roll_cage == activeBuild_.roll_cage &&
-                       profile.headlights == activeBuild_.headlights,
+        smokeCheck(profile.roll_cage && profile.headlights && activeBuild_.roll_cage && activeBuild_.headlights &&
+                       smokeProfileRoundTrips(),
                    "transferred cage and lighting preferences persist");
         break;
     }
-    case 422: captureFrame("echappements-source-vornick.png"); break;
-    case 425: captureFrame("echappements-source-original.png"); break;
-    case 428: captureFrame("echappements-source-longue.png"); break;
-    case 431: captureFrame("echappements-source-kit.png"); break;
+    case 422: smokeCapture("echappements-source-vornick.png"); break;
+    case 425: smokeCapture("echappements-source-original.png"); break;
+    case 428: smokeCapture("echappements-source-longue.png"); break;
+    case 431: smokeCapture("echappements-source-kit.png"); break;
 
     case 433: {
         smokeStockModel(kStockHatchbackRow);
         const VehicleRecord& row = vehicleRecord(kStockHatchbackRow);
-        smokeCheck(catalogueIndexOf(activeBuild_) == kStockHatchbackRow && drivetrain_.catalogue_hp == row.hp &&
+        smokeCheck(catalogueIndexOf(activeBuild_) == kStockHatchbackRow && sameAsCatalogue(drivetrain_, row) &&
                        drivetrain_.drive_layout == 0 && row.drive == 0 &&
                        activeBuild_.partIn(PartSlot::Engine) == row.stock_engine_id,
                    "stock hatchback source power and factory traction reach the garage model");
         smokeStockSpec_ = drivetrain_;
         break;
     }
-    case 436: captureFrame("fiche-stock-traction.png"); break;
+    case 436: smokeCapture("fiche-stock-traction.png"); break;
     case 437: {
         smokeStockModel(kStockAwdRow);
         const VehicleRecord& row = vehicleRecord(kStockAwdRow);
         smokeCheck(catalogueIndexOf(activeBuild_) == kStockAwdRow && drivetrain_.drive_layout == 2 &&
-                       drivetrain_.catalogue_hp == row.hp && drivetrain_.catalogue_hp != smokeStockSpec_.catalogue_hp &&
+                       sameAsCatalogue(drivetrain_, row) && drivetrain_.catalogue_hp != smokeStockSpec_.catalogue_hp &&
                        drivetrain_.mass_kg != smokeStockSpec_.mass_kg,
                    "stock AWD model changes power, mass and drivetrain in the garage");
         break;
     }
-    case 440: captureFrame("fiche-stock-awd.png"); break;
+    case 440: smokeCapture("fiche-stock-awd.png"); break;
     case 441: {
         smokeStockModel(kStockMicrocarRow);
         const VehicleRecord& row = vehicleRecord(kStockMicrocarRow);
-        smokeCheck(catalogueIndexOf(activeBuild_) == kStockMicrocarRow && drivetrain_.catalogue_hp == row.hp &&
+        smokeCheck(catalogueIndexOf(activeBuild_) == kStockMicrocarRow && sameAsCatalogue(drivetrain_, row) &&
                        row.displacement_l < 1.0 && drivetrain_.mass_kg < 600 && drivetrain_.peak_hp_na < 60,
                    "source microcar keeps its light chassis and small engine in the garage");
         break;
     }
-    case 444: captureFrame("fiche-stock-microcar.png"); break;
+    case 444: smokeCapture("fiche-stock-microcar.png"); break;
     case 445: {
         smokeStockModel(kStockV8Row);
         const VehicleRecord& row = vehicleRecord(kStockV8Row);
         smokeCheck(catalogueIndexOf(activeBuild_) == kStockV8Row &&
                        activeBuild_.partIn(PartSlot::Engine) == row.origin_engine_id &&
-                       drivetrain_.redline_rpm == row.redline_rpm && drivetrain_.catalogue_hp == row.hp,
+                       drivetrain_.redline_rpm == row.redline_rpm && sameAsCatalogue(drivetrain_, row),
                    "stock V8 model uses its own source engine and rev limit");
         break;
     }
-    case 448: captureFrame("fiche-stock-v8.png"); break;
+    case 448: smokeCapture("fiche-stock-v8.png"); break;
     case 449: openTransmission(); break;
-    case 452: captureFrame("transmission-origine.png"); break;
+    case 452: smokeCapture("transmission-origine.png"); break;
     case 453: {
+        const bool opened = screen_ == Screen::Transmission;
         const bool saved = saveTransmission();
         saveActiveCar();
         const VehicleBuild profile = smokeReadProfile();
@@ -269,8 +285,9 @@ void App::smokeLooksRows(long long frame)
             return std::tuple(b.gearbox_preset, b.gear_count, b.gear, b.final_drive, b.shift_seconds, b.automatic,
                               b.drive, b.factory_drive);
         };
-        smokeCheck(saved && statusLine_.text() == "Transmission enregistrée." && gearbox(profile) == gearbox(activeBuild_) &&
-                       gearbox(profile) == gearbox(factory),
+        smokeCheck(opened && saved && statusLine_.text() == "Transmission enregistrée." &&
+                       gearbox(profile) == gearbox(activeBuild_) && gearbox(profile) == gearbox(factory) &&
+                       smokeProfileRoundTrips(),
                    "factory drivetrain state round trips from the garage transmission editor");
         break;
     }

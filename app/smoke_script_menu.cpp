@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <set>
 
 namespace korvane {
 
@@ -30,6 +32,29 @@ constexpr int kKeldoravineVariant = 69026;  // a KELDORAVINE copy of a main exha
 // The rear-exhaust board's rows: content source, model, exhaust style.
 constexpr int kOcclusionRows[4][3] = {{0, 0, 0}, {1, 0, 7}, {0, 6, 33}, {1, 20, 35}};
 
+// The window outside the centred 16:9 layout shows the backdrop carried on,
+// not the empty clear colour: each band holds a picture's many colours.
+bool backdropFillsWindow(const Image& shot)
+{
+    if (!shot.valid()) return false;
+    const int w = shot.width, h = shot.height;
+    const bool tall = w * 9 < h * 16;
+    const int band = tall ? (h - w * 9 / 16) / 2 : (w - h * 16 / 9) / 2;
+    if (band < 4) return false;
+    auto colours = [&shot](int x0, int y0, int x1, int y1) {
+        std::set<std::uint32_t> seen;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Color c = shot.pixel(x, y);
+                seen.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+            }
+        return seen.size();
+    };
+    constexpr std::size_t kPicture = 8;
+    return tall ? colours(0, 0, w, band) >= kPicture && colours(0, h - band, w, h) >= kPicture
+                : colours(0, 0, band, h) >= kPicture && colours(w - band, 0, w, h) >= kPicture;
+}
+
 DriveInput throttleOnly(bool automatic)
 {
     DriveInput input;
@@ -42,13 +67,12 @@ DriveInput throttleOnly(bool automatic)
 
 void App::smokeMenuRows(long long frame)
 {
-    // Rim style series: filter f at 769 + 3f, check and capture at 771 + 3f.
+    // Rim style series: filter f at 769 + 3f (its digit key, read by the
+    // next frame's controls), check and capture at 771 + 3f.
     if (frame >= 772 && frame <= 789) {
         const int f = int(frame - 769) / 3;
         if ((frame - 769) % 3 == 0) {
-            customization_.rim_class = f;
-            const int at = entryIndex(customizationEntries(), customization_.selection);
-            selectCustomizationEntry(std::max(at, 0));
+            smokePressKey(Key(int(Key::Num1) + f - 1));
         } else if ((frame - 771) % 3 == 0 && f >= 1 && f <= 6) {
             const std::vector<int>& list = customizationEntries();
             const bool own = std::all_of(list.begin(), list.end(), [f](int id) { return rimClassOfRim(id) == f; });
@@ -57,7 +81,7 @@ void App::smokeMenuRows(long long frame)
                        "wheel style filter exposes its own nonempty catalogue");
             std::string name(rimClassLabel(f));
             std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-            captureFrame("jantes-style-" + name + ".png");
+            smokeCapture("jantes-style-" + name + ".png");
         }
         return;
     }
@@ -68,18 +92,18 @@ void App::smokeMenuRows(long long frame)
                        preview.partIn(PartSlot::Engine) == 1501 && activeBuild_.partIn(PartSlot::Engine) != 1501 &&
                        pickerTabs(0, false, false).size() == 3 && !customization_.opened_from_garage,
                    "cinematic customization previews selected engine without losing category access");
-        captureFrame("custom-carrousel-moteur.png");
+        smokeCapture("custom-carrousel-moteur.png");
         break;
     }
     case 693: smokeOpenPartList(3, -1, "PC"); break;
     case 695:
         smokeCheck(customization_.picker_open && customization_.group == 3 && smokeGroupHolds(3, pcInductionKits()),
                    "cinematic customization keeps all 18 PC turbo assemblies");
-        captureFrame("custom-carrousel-turbo.png");
+        smokeCapture("custom-carrousel-turbo.png");
         break;
     case 697: openCosmeticSlot(4); break;
     case 699: {
-        captureFrame("custom-carrousel-style.png");
+        smokeCapture("custom-carrousel-style.png");
         bool everySlot = true;
         for (int slot = 0; slot < kCosmeticSlotCount; ++slot)
             everySlot = everySlot && !slotEntries(slot, "", false).empty() && !cosmeticSlotName(slot).empty();
@@ -98,32 +122,33 @@ void App::smokeMenuRows(long long frame)
         smokeCheck(screen_ == Screen::Garage && garageMenu_.page == 0 && garageMenuPage(0).size() == 4 &&
                        garageMenu_.stack.empty(),
                    "customization home is shown before Style and Performance leaves");
-        captureFrame("custom-accueil.png");
+        smokeCapture("custom-accueil.png");
         break;
-    case 705: garageActivate(); break;
+    // Enter and Escape pressed here act in the next frame's controls.
+    case 705: smokePressKey(Key::Enter); break;
     case 707:
         smokeCheck(garageMenu_.page == 1 && garageMenuPage(1).size() == 5 && garageMenu_.stack.size() == 1,
                    "Style opens its own five-entry submenu");
-        captureFrame("custom-menu-style.png");
+        smokeCapture("custom-menu-style.png");
         break;
-    case 709: garageActivate(); break;
+    case 709: smokePressKey(Key::Enter); break;
     case 711:
         smokeCheck(garageMenu_.page == 2 && garageMenu_.stack.size() == 2 && garageMenu_.stack[0].first == 0 &&
                        garageMenu_.stack[1].first == 1,
                    "body submenu preserves navigation ancestry");
-        captureFrame("custom-menu-carrosserie.png");
+        smokeCapture("custom-menu-carrosserie.png");
         break;
     case 713:
         garageMenu_.selection = 1;
-        garageActivate();
+        smokePressKey(Key::Enter);
         break;
     case 715:
         smokeCheck(garageMenu_.page == 3 && garageMenuPage(3).size() == 10,
                    "individual body elements are grouped below body editing");
-        captureFrame("custom-menu-elements.png");
+        smokeCapture("custom-menu-elements.png");
         break;
+    case 716: smokePressKey(Key::Escape); break;
     case 717:
-        garageBack();
         garageMenu_.selection = 2;
         garageActivate();
         suspensionCopy_.ride_height_mm = -35;
@@ -133,8 +158,8 @@ void App::smokeMenuRows(long long frame)
                        suspensionCopy_.ride_height_mm != activeBuild_.ride_height_mm &&
                        smokeReadProfile().ride_height_mm == activeBuild_.ride_height_mm,
                    "stance height preview remains a draft before saving");
-        captureFrame("custom-posture.png");
-        screen_ = tuningReturn_;  // Escape on the posture screen
+        smokeCapture("custom-posture.png");
+        smokePressKey(Key::Escape);  // back from the posture screen
         break;
     case 721:
         garageBack();
@@ -142,8 +167,9 @@ void App::smokeMenuRows(long long frame)
         garageActivate();
         break;
     case 723:
-        smokeCheck(garageMenu_.page == 4 && garageMenuPage(4).size() == 2, "paint and existing wraps have their own menu");
-        captureFrame("custom-menu-peinture.png");
+        smokeCheck(screen_ == Screen::Garage && garageMenu_.page == 4 && garageMenuPage(4).size() == 2,
+                   "paint and existing wraps have their own menu");
+        smokeCapture("custom-menu-peinture.png");
         break;
     case 725:
         garageBack();
@@ -154,7 +180,7 @@ void App::smokeMenuRows(long long frame)
     case 727:
         smokeCheck(garageMenu_.page == 7 && garageMenuPage(7).size() == 5,
                    "Performance has engine, parts, handling, transmission and dyno");
-        captureFrame("custom-menu-performance.png");
+        smokeCapture("custom-menu-performance.png");
         break;
     case 729:
         // "PIÈCES", the second entry, leads to the parts page.
@@ -165,15 +191,15 @@ void App::smokeMenuRows(long long frame)
         smokeCheck(screen_ == Screen::Garage && garageMenu_.page == 8 && garageMenuPage(8).size() == 8,
                    "performance parts remain grouped in eight mechanical families");
         break;
-    case 733: garageMenu_.hide_interface = true; break;
+    case 733: smokePressKey(Key::H); break;  // the photo view's key
     case 735:
         smokeCheck(screen_ == Screen::Garage && garageMenu_.hide_interface,
                    "photo view hides navigation without leaving customization");
-        captureFrame("custom-photo.png");
+        smokeCapture("custom-photo.png");
         break;
 
     case 740: {
-        captureFrame("exhaust-wheel-occlusion.png");
+        smokeCapture("exhaust-wheel-occlusion.png");
         bool rearLayer = true;
         for (const auto& row : kOcclusionRows)
             rearLayer = rearLayer && !exhaustOutletsFor(row[0], row[1], 0, row[2], 0).over_body;
@@ -186,7 +212,7 @@ void App::smokeMenuRows(long long frame)
     case 749: {
         char name[40];
         std::snprintf(name, sizeof name, "keldoravine-voitures-%i.png", int(frame - 741) / 2);
-        captureFrame(name);
+        smokeCapture(name);
         break;
     }
 
@@ -213,15 +239,15 @@ void App::smokeMenuRows(long long frame)
                    "Vornick workbook and Keldoravine source labels stay distinct");
         break;
     }
-    case 752: captureFrame("custom-keldoravine.png"); break;
+    case 752: smokeCapture("custom-keldoravine.png"); break;
     case 753:
         openCustomization();
         openCosmeticSlot(1);
         smokeTypeSearch("Keldoravine");
         break;
-    case 755: captureFrame("keldoravine-peinture.png"); break;
+    case 755: smokeCapture("keldoravine-peinture.png"); break;
     case 756: smokeOpenPartList(1, -1, "Keldoravine"); break;
-    case 758: captureFrame("keldoravine-jantes.png"); break;
+    case 758: smokeCapture("keldoravine-jantes.png"); break;
     case 759:
         // PERFORMANCE, PIÈCES, MOTEUR ET ECU.
         openGarageFirstPage();
@@ -248,7 +274,7 @@ void App::smokeMenuRows(long long frame)
                        customization_.garage_group == 0 && enginesAndEcu && onlyEngines &&
                        activeBuild_.partIn(PartSlot::Engine) == 1002 && before != 1002,
                    "engine editor exposes only engines and ECU");
-        captureFrame("moteur-menu-isole.png");
+        smokeCapture("moteur-menu-isole.png");
         openCustomizationGroup(1, -1);
         smokeCheck(customization_.group == 0 && customization_.list_kind == ListKind::PerformancePart &&
                        customization_.channel == int(PartSlot::Engine) && customization_.opened_from_garage,
@@ -263,13 +289,13 @@ void App::smokeMenuRows(long long frame)
                        std::count(list.begin(), list.end(), 1002) == 1 &&
                        entrySourceLabel(ListKind::PerformancePart, 1002) == "ORIGINAL",
                    "shared mechanical parts have one reviewed primary origin");
-        captureFrame("provenance-original.png");
+        smokeCapture("provenance-original.png");
         // A workbook engine highlighted for the next capture.
         selectCustomizationEntry(std::max(0, entryIndex(list, kWorkbookEngine)));
         break;
     }
     case 766:
-        captureFrame("provenance-vornick.png");
+        smokeCapture("provenance-vornick.png");
         returnToGarageFromCustomization();
         garageMenu_.selection = 1;  // "ROUES ET PNEUS"
         garageActivate();
@@ -282,7 +308,7 @@ void App::smokeMenuRows(long long frame)
         });
         smokeCheck(customization_.list_kind == ListKind::Rim && !list.empty() && own,
                    "distinct Keldoravine wheels retain their own provenance");
-        captureFrame("provenance-keldoravine.png");
+        smokeCapture("provenance-keldoravine.png");
         break;
     }
     case 770:
@@ -315,7 +341,7 @@ void App::smokeMenuRows(long long frame)
                    "rolling excess power produces actual driven-wheel overspeed");
         break;
     }
-    case 792: captureFrame("physique-patinage.png"); break;
+    case 792: smokeCapture("physique-patinage.png"); break;
     case 793: {
         settings_.traction_control = true;
         startFreeDrive();
@@ -343,26 +369,29 @@ void App::smokeMenuRows(long long frame)
         smokeCheck(regulated && freeDrive_.spec.traction_control, "TC regulates torque in a rolling lane change");
         break;
     }
-    case 794: captureFrame("physique-virage.png"); break;
+    case 794: smokeCapture("physique-virage.png"); break;
 
     case 795:
         openGarageFirstPage();
         if (window_) window_->setSize(800, 600);
         break;
     case 805: {
-        captureFrame("fond-menu-4x3.png");
+        smokeCapture("fond-menu-4x3.png");
         const double aspect = window_ ? double(window_->width()) / std::max(1, window_->height()) : 16.0 / 9.0;
-        smokeCheck(screen_ == Screen::Garage && std::abs(aspect - 16.0 / 9.0) > 0.03, "menu backdrop renders in a tall window");
+        smokeCheck(screen_ == Screen::Garage && std::abs(aspect - 16.0 / 9.0) > 0.03 && window_ &&
+                       backdropFillsWindow(window_->screenshot()),
+                   "menu backdrop renders in a tall window");
+        smokePressKey(Key::F9);  // the suspension screen, from the garage
         break;
     }
     case 806:
-        openSuspension();
         if (window_) window_->setSize(960, 450);
         break;
     case 816: {
-        captureFrame("fond-menu-large.png");
+        smokeCapture("fond-menu-large.png");
         const double aspect = window_ ? double(window_->width()) / std::max(1, window_->height()) : 16.0 / 9.0;
-        smokeCheck(screen_ == Screen::Suspension && aspect > 1.9, "suspension backdrop renders in a wide window");
+        smokeCheck(screen_ == Screen::Suspension && aspect > 1.9 && window_ && backdropFillsWindow(window_->screenshot()),
+                   "suspension backdrop renders in a wide window");
         break;
     }
     case 817:

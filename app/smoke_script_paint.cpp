@@ -98,12 +98,12 @@ void App::smokePaintRows(long long frame)
                    "source paint mask is active in the PC garage renderer");
         break;
     }
-    case 537: captureFrame("peinture-mate.png"); break;
+    case 537: smokeCapture("peinture-mate.png"); break;
     case 538:
         activeBuild_.cosmetic[0] = kGlossPaint;
         saveActiveCar();
         break;
-    case 541: captureFrame("peinture-brillante.png"); break;
+    case 541: smokeCapture("peinture-brillante.png"); break;
     case 542: {
         activeBuild_.cosmetic[0] = kChromePaint;
         saveActiveCar();
@@ -112,21 +112,21 @@ void App::smokePaintRows(long long frame)
                    "source stationary rim material atlas is loaded by the native renderer");
         break;
     }
-    case 545: captureFrame("peinture-chrome.png"); break;
+    case 545: smokeCapture("peinture-chrome.png"); break;
     case 546: {
         setRim(activeBuild_, kFrontRim, int(RimAxleMode::Both));
         setRim(activeBuild_, kRearRim, int(RimAxleMode::RearOnly));
         saveActiveCar();
         const VehicleBuild profile = smokeReadProfile();
         smokeCheck(profile.rim == kFrontRim && profile.rear_rim == kRearRim && activeBuild_.rim == kFrontRim &&
-                       activeBuild_.rear_rim == kRearRim,
+                       activeBuild_.rear_rim == kRearRim && smokeProfileRoundTrips(),
                    "garage front and rear rim choices persist independently");
         break;
     }
-    case 550: captureFrame("jantes-essieux.png"); break;
-    case 554: captureFrame("capots-vornick.png"); break;
-    case 557: captureFrame("capots-original.png"); break;
-    case 560: captureFrame("materiaux-source.png"); break;
+    case 550: smokeCapture("jantes-essieux.png"); break;
+    case 554: smokeCapture("capots-vornick.png"); break;
+    case 557: smokeCapture("capots-original.png"); break;
+    case 560: smokeCapture("materiaux-source.png"); break;
     case 561: {
         // The compatibility example of the data: the 0.4 L microcar has no
         // art for body kits the car before it wears. It stands in for the
@@ -154,25 +154,27 @@ void App::smokePaintRows(long long frame)
                    "incompatible cosmetic choice cannot silently equip a missing body variant");
         break;
     }
-    case 564: captureFrame("compatibilite-accessoires.png"); break;
+    case 564: smokeCapture("compatibilite-accessoires.png"); break;
     case 565: {
         activeBuild_.car = 20;
         maxOutBuild(activeBuild_);
         saveActiveCar();
         openSuspension();
+        const bool opened = screen_ == Screen::Suspension;
         applySuspensionPreset(suspensionCopy_, kDragSuspensionPreset);
         const bool saved = saveSuspension();
         const VehicleBuild profile = smokeReadProfile();
         VehicleBuild wheelie = activeBuild_;
         applySuspensionPreset(wheelie, kWheelieSuspensionPreset);
-        smokeCheck(saved && statusLine_.text() == "Suspension enregistrée." && profile.ride_height_mm == -10 &&
+        smokeCheck(opened && saved && smokeProfileRoundTrips() && statusLine_.text() == "Suspension enregistrée." &&
+                       profile.ride_height_mm == -10 &&
                        profile.spring_stiffness == 1.35 && profile.damping_ratio == 0.9 && !profile.allow_wheelie &&
                        profile.wheelie_tune == 1 && profile.ride_height_mm != wheelie.ride_height_mm &&
                        profile.wheelie_tune != wheelie.wheelie_tune,
                    "drag preset saves a controlled launch separately from the wheelie preset");
         break;
     }
-    case 567: captureFrame("drag-reglages.png"); break;
+    case 567: smokeCapture("drag-reglages.png"); break;
     case 568: {
         settings_.traction_control = true;
         startFreeDrive();
@@ -183,7 +185,7 @@ void App::smokePaintRows(long long frame)
                    "drag launch progresses with both wheels on the ground");
         break;
     }
-    case 571: captureFrame("drag-depart.png"); break;
+    case 571: smokeCapture("drag-depart.png"); break;
     case 572: {
         activeBuild_.cosmetic[6] = kWheelieBar;
         openSuspension();
@@ -205,7 +207,7 @@ void App::smokePaintRows(long long frame)
                    "equipped source DRAG PRO rear roller arrests wheelie without changing the garage tuning");
         break;
     }
-    case 574: captureFrame("wheelie-bar-appui.png"); break;
+    case 574: smokeCapture("wheelie-bar-appui.png"); break;
     case 575: {
         const double wheelieTune = activeBuild_.wheelie_tune;
         openSuspension();
@@ -216,7 +218,7 @@ void App::smokePaintRows(long long frame)
                    "balanced static weight setting preserves independent wheelie tuning");
         break;
     }
-    case 577: captureFrame("balance-repartition.png"); break;
+    case 577: smokeCapture("balance-repartition.png"); break;
     case 578: {
         openSuspension();
         suspensionCopy_.wheelie_tune = 0.5;
@@ -227,7 +229,7 @@ void App::smokePaintRows(long long frame)
                    "blue wheelie-to-balanced control persists independently of static axle balance");
         break;
     }
-    case 580: captureFrame("reglage-wheelie-balanced.png"); break;
+    case 580: smokeCapture("reglage-wheelie-balanced.png"); break;
     case 583: {
         startFreeDrive();
         smokeWorldSteps(120, launchInput(true, true, true), true);
@@ -237,7 +239,7 @@ void App::smokePaintRows(long long frame)
                    "handbrake permits free engine revs while locking the rear wheels without NOS");
         break;
     }
-    case 585: captureFrame("frein-main-regime.png"); break;
+    case 585: smokeCapture("frein-main-regime.png"); break;
     case 586: {
         smokeWorldSteps(60, launchInput(true, false, false), true);
         const DriveState& s = freeDrive_.state;
@@ -245,14 +247,14 @@ void App::smokePaintRows(long long frame)
                    "releasing handbrake with throttle reconnects and launches the vehicle");
         break;
     }
-    case 588: captureFrame("frein-main-depart.png"); break;
+    case 588: smokeCapture("frein-main-depart.png"); break;
     case 590:
         smokeRevLaunch(false);
-        captureFrame("depart-rupteur-patinage.png");
+        smokeCapture("depart-rupteur-patinage.png");
         break;
     case 593:
         smokeRevLaunch(true);
-        captureFrame("depart-rupteur-tc.png");
+        smokeCapture("depart-rupteur-tc.png");
         break;
     default: break;
     }

@@ -70,7 +70,7 @@ void App::smokePhysicsRows(long long frame)
         if ((frame - 457) % 4 == 2) {
             char name[32];
             std::snprintf(name, sizeof name, "burnout-%02i.png", i + kBurnSlicksFirstIndex);
-            captureFrame(name);
+            smokeCapture(name);
         }
         return;
     }
@@ -83,14 +83,14 @@ void App::smokePhysicsRows(long long frame)
                    "held neutral displays free engine revs without movement or NOS");
         break;
     }
-    case 492: captureFrame("neutre-maintenu.png"); break;
+    case 492: smokeCapture("neutre-maintenu.png"); break;
     case 494: {
         smokeWorldSteps(120, inputOf(true, false, false), false);
         const DriveState& s = freeDrive_.state;
         smokeCheck(!s.neutral && s.speed_mps > 0, "releasing neutral reconnects the transmission and moves the car");
         break;
     }
-    case 496: captureFrame("neutre-relache.png"); break;
+    case 496: smokeCapture("neutre-relache.png"); break;
 
     case 499: {
         activeBuild_.car = 20;
@@ -100,15 +100,19 @@ void App::smokePhysicsRows(long long frame)
         // a setting that differs from the defaults in every field, and the
         // set-up the wheelie row below needs.
         openSuspension();
+        const bool opened = screen_ == Screen::Suspension;
         applySuspensionPreset(suspensionCopy_, kWheelieSuspensionPreset);
         const bool saved = saveSuspension();
         const VehicleBuild profile = smokeReadProfile();
-        smokeCheck(saved && statusLine_.text() == "Suspension enregistrée." && sameSuspension(profile, activeBuild_) &&
-                       activeBuild_.wheelie_tune == 0 && activeBuild_.ride_height_mm == 120 && profile.allow_wheelie,
+        // The maximum preparation fills every part slot a combustion engine
+        // takes: the whole build comes back, not only its suspension.
+        smokeCheck(opened && saved && statusLine_.text() == "Suspension enregistrée." && sameSuspension(profile, activeBuild_) &&
+                       activeBuild_.wheelie_tune == 0 && activeBuild_.ride_height_mm == 120 && profile.allow_wheelie &&
+                       smokeProfileRoundTrips(),
                    "garage suspension tuning survives save and reload");
         break;
     }
-    case 502: captureFrame("suspension-reglages.png"); break;
+    case 502: smokeCapture("suspension-reglages.png"); break;
     case 503: {
         settings_.abs = true;
         settings_.traction_control = true;
@@ -127,7 +131,7 @@ void App::smokePhysicsRows(long long frame)
                    "rendered wheelie setup uses actual front contact loss and lifted wheel anchors");
         break;
     }
-    case 506: captureFrame("wheelie-drag.png"); break;
+    case 506: smokeCapture("wheelie-drag.png"); break;
     case 507:
         activeBuild_.wheelie_tune = 1;  // no wheelie allowed
         validateSuspension(activeBuild_);
@@ -136,7 +140,7 @@ void App::smokePhysicsRows(long long frame)
         smokeCheck(freeDrive_.state.max_front_lift_m == 0,
                    "grounded setup keeps both tyres on the contact plane under full preparation");
         break;
-    case 510: captureFrame("chassis-au-sol.png"); break;
+    case 510: smokeCapture("chassis-au-sol.png"); break;
 
     case 511: {
         openSettingsLayer();
@@ -150,7 +154,7 @@ void App::smokePhysicsRows(long long frame)
                    "ABS and traction control toggles apply to live driving and persist");
         break;
     }
-    case 514: captureFrame("aides-conduite.png"); break;
+    case 514: smokeCapture("aides-conduite.png"); break;
     case 515: {
         SettingsRecord pending = settings_;
         pending.abs = true;
@@ -192,15 +196,19 @@ void App::smokePhysicsRows(long long frame)
             drivenTravel = (layout == 0 ? s.front_wheel_travel_m : s.rear_wheel_travel_m) - before;
         }
         const bool drivenLocked = layout == 0 ? s.front_locked : s.rear_locked;
+        // Locked tyres at this speed smoke; wheels the ABS keeps turning do not.
+        const auto skid = std::count_if(effects_.particles.begin(), effects_.particles.end(),
+                                        [](const Particle& p) { return p.kind == ParticleKind::SkidSmoke; });
         if (abs)
-            smokeCheck(absWorked && !everLocked && s.speed_mps < 27.78,
+            smokeCheck(absWorked && !everLocked && s.speed_mps < 27.78 && skid == 0,
                        "ABS regulates the rendered service-braking stop without locked wheels");
         else
-            smokeCheck(!absWorked && drivenLocked && drivenTravel == 0, "disabled ABS renders a stop with locked wheel rotation");
+            smokeCheck(!absWorked && drivenLocked && drivenTravel == 0 && skid > 0,
+                       "disabled ABS renders a stop with locked wheel rotation");
         break;
     }
-    case 520: captureFrame("abs-actif.png"); break;
-    case 524: captureFrame("freins-bloques.png"); break;
+    case 520: smokeCapture("abs-actif.png"); break;
+    case 524: smokeCapture("freins-bloques.png"); break;
     case 525:
     case 529: {
         const bool tc = frame == 525;
@@ -228,8 +236,8 @@ void App::smokePhysicsRows(long long frame)
             smokeCheck(!cut && slipped, "disabled traction control permits excess-power tyre slip");
         break;
     }
-    case 528: captureFrame("antipatinage-actif.png"); break;
-    case 532: captureFrame("antipatinage-desactive.png"); break;
+    case 528: smokeCapture("antipatinage-actif.png"); break;
+    case 532: smokeCapture("antipatinage-desactive.png"); break;
     default: break;
     }
 }

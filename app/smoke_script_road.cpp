@@ -28,69 +28,71 @@ void App::smokeRoadRows(long long frame)
         freeDrive_.state.front_wheel_travel_m += delta;
     };
     switch (frame) {
-    case 293: captureFrame("motion-stationary-a.png"); break;
+    case 293: smokeCapture("motion-stationary-a.png"); break;
     case 294:
-        captureFrame("motion-stationary-b.png");
+        smokeCapture("motion-stationary-b.png");
         moveTo(100);
         freeDrive_.state.speed_mps = 27.78;
         break;
     case 297:
-        captureFrame("motion-100-a.png");
+        smokeCapture("motion-100-a.png");
         moveTo(freeDrive_.state.distance_m + 2.78);
         break;
     case 300:
-        captureFrame("motion-100-b.png");
+        smokeCapture("motion-100-b.png");
         moveTo(100);
         freeDrive_.state.speed_mps = 55.56;
         break;
     case 303:
-        captureFrame("motion-200-a.png");
+        smokeCapture("motion-200-a.png");
         moveTo(freeDrive_.state.distance_m + 5.56);
         break;
     case 306:
-        captureFrame("motion-200-b.png");
+        smokeCapture("motion-200-b.png");
         freeDrivePaused_ = true;  // as Escape on the road does
         break;
-    case 309: captureFrame("motion-paused-a.png"); break;
-    case 311: captureFrame("motion-paused-b.png"); break;
+    case 309: smokeCapture("motion-paused-a.png"); break;
+    case 311: smokeCapture("motion-paused-b.png"); break;
 
     case 313: smokeExhaustCheck(9007, 20); break;
-    case 316: captureFrame("echappement-arriere.png"); break;
+    case 316: smokeCapture("echappement-arriere.png"); break;
     case 317: smokeExhaustCheck(9048, 20); break;
-    case 320: captureFrame("echappement-capot.png"); break;
+    case 320: smokeCapture("echappement-capot.png"); break;
     case 321: smokeExhaustCheck(9044, 20); break;
-    case 324: captureFrame("echappement-lateral.png"); break;
+    case 324: smokeCapture("echappement-lateral.png"); break;
     case 325: smokeExhaustCheck(9039, 20); break;
-    case 328: captureFrame("echappement-triple.png"); break;
+    case 328: smokeCapture("echappement-triple.png"); break;
     case 329: smokeExhaustCheck(9050, 22); break;
-    case 332: captureFrame("echappement-capot-triple.png"); break;
+    case 332: smokeCapture("echappement-capot-triple.png"); break;
 
     case 333: {
         openTransmission();
+        const bool opened = screen_ == Screen::Transmission;
         applyGearboxPreset(transmissionCopy_, kTenSpeedPreset);
-        saveTransmission();
+        const bool saved = saveTransmission();
         startFreeDrive();
         const GearboxPreset& preset = gearboxPresets()[kTenSpeedPreset];
         const DrivetrainSpec& spec = freeDrive_.spec;
-        smokeCheck(spec.gear_count == 10 && spec.gear_ratios == preset.ratios && spec.final_drive == preset.final_drive,
+        smokeCheck(opened && saved && spec.gear_count == 10 && spec.gear_ratios == preset.ratios &&
+                       spec.final_drive == preset.final_drive && smokeReadProfile().gear == preset.ratios,
                    "ten-speed preset reaches the driving model");
         openTransmission();
         break;
     }
-    case 336: captureFrame("transmission-dix-rapports.png"); break;
+    case 336: smokeCapture("transmission-dix-rapports.png"); break;
 
     case 337:
         openCustomization();
         activeBuild_.car = 20;
         saveActiveCar();
         break;
-    case 340: captureFrame("garage-pc-original.png"); break;
+    case 340: smokeCapture("garage-pc-original.png"); break;
     case 341: openCustomizationGroup(0, -1); break;
-    case 344: captureFrame("inventaire-pc-original.png"); break;
+    case 344: smokeCapture("inventaire-pc-original.png"); break;
     case 345: openCustomizationGroup(1, -1); break;
-    case 348: captureFrame("jantes-pc-original.png"); break;
+    case 348: smokeCapture("jantes-pc-original.png"); break;
     case 349: openCustomizationGroup(3, -1); break;
-    case 352: captureFrame("turbo-pc-original.png"); break;
+    case 352: smokeCapture("turbo-pc-original.png"); break;
 
     case 353: {
         startFreeDrive();
@@ -110,17 +112,12 @@ void App::smokeRoadRows(long long frame)
                    "handbrake slows the vehicle and locks rear-wheel rotation");
         break;
     }
-    case 356: captureFrame("frein-a-main.png"); break;
+    case 356: smokeCapture("frein-a-main.png"); break;
     default: break;
     }
 }
 
-void App::smokeEffectsUpdate(const DriveInput& input, double dt)
-{
-    const bool exhaustFitted = partById(activeBuild_.partIn(PartSlot::Exhaust)) != nullptr;
-    updateEffects(effects_, freeDrive_.state, freeDrive_.spec, input, effectAnchors(),
-                  freeDrive_.collision_cooldown_s, dt, exhaustFitted);
-}
+void App::smokeEffectsUpdate(const DriveInput& input, double dt) { freeDriveEffectsStep(input, dt); }
 
 void App::smokeExhaustCheck(int exhaustPart, int model)
 {
@@ -141,10 +138,11 @@ void App::smokeExhaustCheck(int exhaustPart, int model)
     const bool exhaustFitted = partById(activeBuild_.partIn(PartSlot::Exhaust)) != nullptr;
     updateEffects(effects_, s, freeDrive_.spec, input, anchors, freeDrive_.collision_cooldown_s, kFreeDriveStep,
                   exhaustFitted);
-    // 4. Every flame starts on the outlet it names; with no flame at all
-    // there is nothing shared and the check fails.
+    // 4. Every flame starts on the outlet it names, and the outlets are the
+    // mouths of the tip the road draws; with no flame at all there is
+    // nothing shared and the check fails.
     int flames = 0;
-    bool rooted = true;
+    bool rooted = smokeFlamesLeaveTheTip(anchors);
     for (const Particle& p : effects_.particles) {
         if (p.kind != ParticleKind::ExhaustFlame && p.kind != ParticleKind::NitrousFlame) continue;
         ++flames;

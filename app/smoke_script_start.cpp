@@ -3,7 +3,10 @@
 // nitrous, a collision, the maximum preparation and the traffic switch.
 #include "app/app.h"
 
+#include "app/smoke_support.h"
 #include "platform/os_frame_clock.h"
+#include "sim/drive.h"
+#include "vehicle/engine_tables.h"
 #include "vehicle/max_out.h"
 #include "vehicle/part_catalogue.h"
 #include "vehicle/part_slot.h"
@@ -24,27 +27,52 @@ bool holdsParticle(const EffectsState& effects, ParticleKind kind)
                        [kind](const Particle& p) { return p.kind == kind; });
 }
 
+// The maximum preparation of car 20 without boost, as the power model gives
+// it for the strongest engine with its bolt-on parts and ECU: a figure kept
+// here, not recomputed, so a power or torque constant that moves shows.
+constexpr double kMaxedNaturallyAspiratedHp = 2214.06;
+
+// The engine output of the driving model with the engine held at rpm in the
+// car's top gear, boost settled, throttle alone and no aid cutting it.
+double drivingModelHp(DrivetrainSpec spec, double rpm)
+{
+    spec.traction_control = false;
+    spec.abs = false;
+    DriveState s;
+    s.gear = std::clamp(spec.gear_count, 1, 10);
+    const double ratio = spec.gear_ratios[std::size_t(s.gear - 1)] * spec.final_drive;
+    s.speed_mps = rpm * 2 * 3.14159265358979323846 * spec.wheel_radius_m / (60 * ratio);
+    s.rpm = rpm;
+    s.boost_psi = boostAt(spec, rpm);
+    s.nos_left_s = 0;
+    DriveInput input;
+    input.throttle = true;
+    stepDrive(s, spec, input, 1e-4);
+    return s.engine_hp;
+}
+
 } // namespace
 
 void App::smokeStartRows(long long frame)
 {
     switch (frame) {
-    case 5: captureFrame("menu.png"); break;
+    case 5: smokeCapture("menu.png"); break;
     case 6: screen_ = Screen::CustomizationDirect; break;
     case 8:
-        captureFrame("garage.png");
+        smokeCapture("garage.png");
         startFreeDrive();
         break;
     case 75:
         smokeCheck(freeDrive_.state.distance_m > 0, "free drive advances");
-        captureFrame("mode-libre.png");
+        smokeCapture("mode-libre.png");
+        smokePressKey(Key::Right);
         break;
     case 76:
-        changeLane(freeDrive_, +1);
-        smokeCheck(freeDrive_.target_lane == 2, "lane input");
+        // The Right key pressed after frame 75, read by this frame's controls.
+        smokeCheck(freeDrive_.target_lane == 2 && screen_ == Screen::FreeDrive, "lane input");
         break;
     case 85: openSettingsLayer(); break;
-    case 86: captureFrame("parametres.png"); break;
+    case 86: smokeCapture("parametres.png"); break;
     case 90: {
         SettingsRecord pending = settings_;
         pending.mode = DisplayMode::Borderless;
@@ -109,22 +137,30 @@ void App::smokeStartRows(long long frame)
         confirmDisplayChange();
         smokeMeasurementStart_ = monotonicSeconds();
         break;
-    case 128: captureFrame("parametres-valides.png"); break;
+    case 128: smokeCapture("parametres-valides.png"); break;
     case 155: {
         smokeCapTiming_ = monotonicSeconds() - smokeMeasurementStart_;
         smokeCheck(smokeCapTiming_ >= 0.9, "30 FPS cap limits wall-clock frame rate");
-        smokeCheck(smokeReadSettings() == settings_, "confirmed settings round trip");
+        smokeCheck(smokeReadSettings() == settings_ &&
+                       smokeFileHasKeys((fs::path(options_.dataDir) / "settings.ini").string(), settingsFileKeys()),
+                   "confirmed settings round trip");
         activeBuild_.car = 37;
         activeBuild_.rim = 8;
         saveActiveCar();
         const VehicleBuild profile = smokeReadProfile();
-        smokeCheck(profile.car == 37 && profile.rim == 8, "garage profile round trip");
+        smokeCheck(profile.car == 37 && profile.rim == 8 && smokeProfileRoundTrips(), "garage profile round trip");
         settingsOverlayOpen_ = false;
+        // The drive is measured from here, with every layer closed.
+        smokeDistanceAfterSettings_ = freeDrive_.state.distance_m;
         break;
     }
     case 200:
-        smokeCheck(freeDrive_.state.distance_m > 20, "free drive resumes after settings");
-        captureFrame("mode-libre-final.png");
+        // 45 frames of 1/30 s at full throttle since the layer closed: the
+        // drive must have gone on by well over 10 m.
+        smokeCheck(screen_ == Screen::FreeDrive && !freeDrivePaused_ && !confirmationPending_ &&
+                       freeDrive_.state.distance_m - smokeDistanceAfterSettings_ > 10,
+                   "free drive resumes after settings");
+        smokeCapture("mode-libre-final.png");
         break;
     case 205:
         openCustomization();  // the main menu's garage entry in smoke mode
@@ -136,21 +172,23 @@ void App::smokeStartRows(long long frame)
         saveActiveCar();
         openCustomizationGroup(0, int(PartSlot::Engine));
         break;
-    case 213: captureFrame("customisation.png"); break;
+    case 213: smokeCapture("customisation.png"); break;
     case 216: popups_.sound = true; break;
-    case 220: captureFrame("sons-moteur.png"); break;
+    case 220: smokeCapture("sons-moteur.png"); break;
     case 222: {
         popups_.sound = false;
         popups_.sound_closing_time = 0;
         const VehicleBuild profile = smokeReadProfile();
-        smokeCheck(profile.part == activeBuild_.part, "custom equipment persists");
+        smokeCheck(profile.part == activeBuild_.part && smokeProfileRoundTrips() &&
+                       activeBuild_.partIn(PartSlot::Turbo) == 3026 && activeBuild_.partIn(PartSlot::Nos) == 5007,
+                   "custom equipment persists");
         startFreeDrive();
-        smokeCheck(freeDrive_.spec.max_boost_psi == 35 && freeDrive_.spec.nos_hp == 250,
+        smokeCheck(screen_ == Screen::FreeDrive && freeDrive_.spec.max_boost_psi == 35 && freeDrive_.spec.nos_hp == 250,
                    "equipped turbo and NOS affect the active vehicle");
         break;
     }
     case 255:
-        captureFrame("nos-vfx.png");
+        smokeCapture("nos-vfx.png");
         smokeCheck(freeDrive_.state.nos_left_s < 10, "NOS charge is consumed in free drive");
         smokeCheck(freeDrive_.state.boost_psi > 0, "turbo develops boost in free drive");
         smokeCheck(holdsParticle(effects_, ParticleKind::NitrousFlame), "NOS visual effect is active");
@@ -162,7 +200,7 @@ void App::smokeStartRows(long long frame)
         freeDrive_.traffic[0].lane = freeDrive_.target_lane;
         break;
     case 272:
-        captureFrame("collision-vfx.png");
+        smokeCapture("collision-vfx.png");
         smokeCheck(holdsParticle(effects_, ParticleKind::Spark), "collision emits sparks");
         break;
     case 274:
@@ -173,17 +211,26 @@ void App::smokeStartRows(long long frame)
         openCustomizationGroup(0, int(PartSlot::Engine));
         smokeSetDescending(true);
         break;
-    case 277: captureFrame("prepa-max.png"); break;
+    case 277: smokeCapture("prepa-max.png"); break;
     case 279: popups_.power_bench = true; break;
-    case 282: captureFrame("banc-puissance.png"); break;
+    case 282: smokeCapture("banc-puissance.png"); break;
     case 284: {
-        smokeCheck(drivetrain_.peak_hp_boost > 4200 && drivetrain_.peak_hp_nos > 4500,
+        // Boost compounds the unboosted figure up to the ceiling the fitted
+        // induction kit is rated for; nitrous adds its own rating on top.
+        const DrivetrainSpec& spec = drivetrain_;
+        const InductionKit* kit = inductionKitFor(activeBuild_.partIn(PartSlot::Turbo));
+        const PartRecord* nitrous = partById(activeBuild_.partIn(PartSlot::Nos));
+        smokeCheck(popups_.power_bench && kit && nitrous && spec.peak_hp_boost > 4200 && spec.peak_hp_nos > 4500 &&
+                       std::abs(spec.peak_hp_na - kMaxedNaturallyAspiratedHp) < 0.01 * kMaxedNaturallyAspiratedHp &&
+                       std::abs(spec.peak_hp_boost - kit->power_cap_hp) < 0.01 &&
+                       std::abs(spec.peak_hp_nos - spec.peak_hp_boost - nitrous->value) < 0.01,
                    "maximum preparation displays compound boost and NOS power");
         const PartRecord* engine = partById(activeBuild_.partIn(PartSlot::Engine));
         smokeCheck(engine && partLevel(*engine) == 5, "maximum engine is classified contraband");
-        const double rpm = drivetrain_.peak_rpm;
-        const double bench = powerAt(drivetrain_, rpm, boostAt(drivetrain_, rpm), false);
-        smokeCheck(drivetrain_.peak_hp_boost > 0 && std::abs(bench - drivetrain_.peak_hp_boost) < 0.01,
+        // The bench's figure against what the driving model's engine puts
+        // out at the same engine speed.
+        const double driving = drivingModelHp(spec, spec.peak_rpm);
+        smokeCheck(spec.peak_hp_boost > 0 && std::abs(driving - spec.peak_hp_boost) < 0.001 * spec.peak_hp_boost,
                    "power bench matches the driving torque model");
         popups_.power_bench = false;
         break;
@@ -208,7 +255,7 @@ void App::smokeStartRows(long long frame)
         smokeCheck(freeDrive_.collision_cooldown_s == 0, "disabled traffic cannot trigger hidden collisions");
         break;
     case 288: {
-        captureFrame("sans-trafic.png");
+        smokeCapture("sans-trafic.png");
         openSettingsLayer();
         SettingsRecord pending = settings_;
         pending.traffic = true;

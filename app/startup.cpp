@@ -5,6 +5,7 @@
 #include "app/startup_report.h"
 #include "platform/message_box.h"
 #include "platform/os_paths.h"
+#include "storage/system_cause.h"
 #include "tools/audio_check.h"
 #include "tools/customization_audit.h"
 #include "tools/physics_benchmark.h"
@@ -25,7 +26,7 @@ std::string startingDirectory()
 {
     std::error_code ec;
     fs::path cwd = fs::current_path(ec);
-    if (ec) throw std::runtime_error("Dossier de travail inaccessible : " + ec.message());
+    if (ec) throw std::runtime_error(withCause("Dossier de travail inaccessible", ec));
     return cwd.string();
 }
 
@@ -87,6 +88,7 @@ int runMode(LaunchOptions options)
 
 int runStartup(const std::vector<std::string>& args)
 {
+    const ErrorBox showBox = [](const std::string& title, const std::string& text) { showErrorBox(title, text); };
     const bool toolFlag = hasToolFlag(args);
     try {
         ParsedCommandLine parsed = parseCommandLine(args, defaultDataDir(), startingDirectory);
@@ -96,9 +98,9 @@ int runStartup(const std::vector<std::string>& args)
         }
         return runMode(std::move(parsed.options));
     } catch (const std::exception& e) {
-        reportStartupError(e.what(), toolFlag, std::cerr, showErrorBox);
+        reportStartupError(e.what(), toolFlag, std::cerr, showBox);
     } catch (...) {
-        reportStartupError("Erreur inconnue.", toolFlag, std::cerr, showErrorBox);
+        reportStartupError("Erreur inconnue.", toolFlag, std::cerr, showBox);
     }
     return 1;
 }

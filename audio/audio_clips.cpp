@@ -133,6 +133,7 @@ void Stream::play()
     engine_->stop(voice_);
     paused_ = false;
     voice_ = engine_->start(buffer_, volume_, pitch_, loop_);
+    engine_->setModulationDepth(voice_, modulation_);
 }
 
 void Stream::stop()
@@ -171,6 +172,13 @@ void Stream::setPitch(float pitch)
 {
     pitch_ = pitch;
     if (engine_) engine_->setPitch(voice_, pitch);
+}
+
+void Stream::setModulationDepth(float depth)
+{
+    if (depth == modulation_) return;
+    modulation_ = depth;
+    if (engine_) engine_->setModulationDepth(voice_, depth);
 }
 
 double Stream::timePlayed() const

@@ -64,6 +64,9 @@ public:
     void feed();
     void setVolume(float volume);
     void setPitch(float pitch);
+    // The share of the mixer's modulation the stream follows (0 … 1).
+    void setModulationDepth(float depth);
+    float modulationDepth() const { return modulation_; }
     float volume() const { return volume_; }
     // Seconds into the track (wrapping with the loop).
     double timePlayed() const;
@@ -82,6 +85,7 @@ private:
     bool paused_ = false;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
+    float modulation_ = 0.0f;
 };
 
 } // namespace korvane

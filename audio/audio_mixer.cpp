@@ -142,7 +142,7 @@ void AudioMixer::setGains(const std::array<double, kSoundCategoryCount>& gains)
     ignitionOffSound_.setVolume(packSounds);
 }
 
-void AudioMixer::updateStream(int slotIndex, int id, double volume, double pitch)
+void AudioMixer::updateStream(int slotIndex, int id, double volume, double pitch, double modulation)
 {
     if (!ready_ || slotIndex < 0 || slotIndex >= kStreamSlotCount) return;
     Slot& slot = slots_[static_cast<std::size_t>(slotIndex)];
@@ -196,6 +196,7 @@ void AudioMixer::updateStream(int slotIndex, int id, double volume, double pitch
     slot.pitch = pitch;
     slot.stream->setVolume(static_cast<float>(slot.volume));
     slot.stream->setPitch(static_cast<float>(pitch));
+    slot.stream->setModulationDepth(static_cast<float>(std::clamp(modulation, 0.0, 1.0)));
 }
 
 void AudioMixer::tickClock()
@@ -240,11 +241,15 @@ void AudioMixer::updateEngine(const EngineAudioInput& in)
     const double rpm = std::max(in.rpm, 0.0);
     updateEngineTone(tone_, rpm, heard, onLoad, dt_);
     const EngineFiring firing = buildFiring(build);
-    // 6.
-    const double h = limiterModulation(in.garage_limiter, in.launch_control_active, in.clock);
+    // 6. The garage limiter's 10 Hz swell, the launch control's 10 Hz chop:
+    // applied by the mixer inside the audio callback, sample by sample, to
+    // the on-load side (a value per game frame aliases below 20 frames a
+    // second). Here only which swing, and which voices follow it.
+    const bool modulated = in.garage_limiter || in.launch_control_active;
+    if (modulated) engine_.setModulation(in.garage_limiter ? Modulation::Swell : Modulation::Chop);
     // 7. A sample engine grows louder with its speed, as a pack's loops do.
     const double speedLevel = sampleSpeedLevel(rpm);
-    double L = 0.4 * B * tone_.load * h * speedLevel;
+    double L = 0.4 * B * tone_.load * speedLevel;
     double K = 0.32 * B * (1.0 - tone_.load) * speedLevel;
     // 8. The engine pack replaces the samples on its AUTO sides.
     const bool onAuto = build.sound_on < 0, offAuto = build.sound_off < 0;
@@ -270,14 +275,17 @@ void AudioMixer::updateEngine(const EngineAudioInput& in)
     packFiringRatio_ = pack_ && pack_->cylinders > 0 && firing.events_per_rev > 0
                            ? firing.events_per_rev / (pack_->cylinders / 2.0)
                            : 1.0;
-    mixEnginePack(rpm, tone_.load, g, h, onAuto, offAuto);
-    // 9. One stream when both sides play the same sample (22 is 21's twin).
+    mixEnginePack(rpm, tone_.load, g, modulated, onAuto, offAuto);
+    // 9. One stream when both sides play the same sample (22 is 21's twin);
+    // the on-load share of it follows the swing.
+    double onDepth = modulated ? 1.0 : 0.0;
     if ((onId == 22 ? 21 : onId) == (offId == 22 ? 21 : offId)) {
+        onDepth = modulated && L + K > 0.0 ? L / (L + K) : 0.0;
         L += K;
         K = 0.0;
     }
     // 10. Each sample at the engine's firing rate.
-    updateStream(kSlotEngineOnLoad, onId, L, samplePlaybackPitch(tone_.pitch, onId, firing.events_per_rev));
+    updateStream(kSlotEngineOnLoad, onId, L, samplePlaybackPitch(tone_.pitch, onId, firing.events_per_rev), onDepth);
     updateStream(kSlotEngineOffLoad, offId, K, samplePlaybackPitch(tone_.pitch, offId, firing.events_per_rev));
     // 11.
     const double l = inductionLevel(in.stationary, rpm, tone_.load, spec, in.boost_psi);
@@ -536,7 +544,7 @@ bool AudioMixer::loadEnginePack(int engineId)
     return true;
 }
 
-void AudioMixer::mixEnginePack(double rpm, double load, double g, double h, bool onAuto, bool offAuto)
+void AudioMixer::mixEnginePack(double rpm, double load, double g, bool modulated, bool onAuto, bool offAuto)
 {
     if (!pack_) return;
     const double engineGain = categoryGain(SoundCategory::Engine);
@@ -565,7 +573,8 @@ void AudioMixer::mixEnginePack(double rpm, double load, double g, double h, bool
         const LoopMix mix = packLoopMix(speeds, loop.rpm, loop.load, rpm, load, onAuto, offAuto, packFiringRatio_);
         // 4.
         if (g > 0.0 && engineGain > 0.0) {
-            const double target = engineGain * h * 0.55 * g * s * mix.weight;
+            // The limiter's swing is the mixer's (updateEngine step 6).
+            const double target = engineGain * 0.55 * g * s * mix.weight;
             entry.volume += (target - entry.volume) * (1.0 - k);
         } else {
             entry.volume = 0.0;
@@ -574,6 +583,7 @@ void AudioMixer::mixEnginePack(double rpm, double load, double g, double h, bool
         // 5.
         entry.stream->setVolume(static_cast<float>(entry.volume));
         entry.stream->setPitch(static_cast<float>(entry.pitch));
+        entry.stream->setModulationDepth(modulated ? 1.0f : 0.0f);
         entry.stream->feed();
         packGain_ += entry.volume;
     }

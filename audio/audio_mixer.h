@@ -85,8 +85,9 @@ public:
     // Master, engine, turbo, effects, ambience, interface, music.
     void setGains(const std::array<double, kSoundCategoryCount>& gains);
     const std::array<double, kSoundCategoryCount>& gains() const { return gains_; }
-    // A looping stream slot: id at volume × category × stream gain, pitched.
-    void updateStream(int slot, int id, double volume, double pitch);
+    // A looping stream slot: id at volume × category × stream gain, pitched;
+    // modulation: its share of the limiter's swing (MixEngine::Modulation).
+    void updateStream(int slot, int id, double volume, double pitch, double modulation = 0.0);
 
     // The whole per-frame engine sound.
     void updateEngine(const EngineAudioInput& input);
@@ -94,7 +95,9 @@ public:
     void updateMenuMusic(int context, bool soundOn);
 
     bool loadEnginePack(int engineId);
-    void mixEnginePack(double rpm, double load, double g, double h, bool onAuto, bool offAuto);
+    // modulated: the loops follow the limiter's swing, which the mixer
+    // applies in the audio callback (MixEngine::Modulation).
+    void mixEnginePack(double rpm, double load, double g, bool modulated, bool onAuto, bool offAuto);
     void startEngine(const VehicleBuild& build, bool soundOn);
     void stopEngine(bool playIgnitionOff);
 

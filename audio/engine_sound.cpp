@@ -22,8 +22,16 @@ constexpr std::array<std::pair<int, int>, 16> kSampleProfiles{{
 
 double smoothing(double dt, double tau) { return 1.0 - std::exp(-std::clamp(dt, 0.0, 0.1) / tau); }
 
-// V8s of at most 4.5 L revving 8800 rpm or more have a flat crank (the rule
-// the pack table follows too).
+// The catalogue's V8s with a flat crank, by the engines their figures are:
+// the 2.9 L twin-turbo of 471 hp, the 3.6 L of 395 hp, the 4.3 L and 4.5 L
+// high revvers, the 3.9 L and 4.0 L twin-turbos of 710 and 755 hp, and the
+// 3.8 L, 4.0 L and 4.6 L hybrids. Every other catalogue V8 is cross-plane,
+// high revvers included: the 4.0 L of 414 hp and the 4.2 L of 420 hp are
+// the cross-plane eights of big saloons and sports saloons.
+constexpr std::array<int, 9> kFlatCrankV8s{20113, 20114, 20115, 20116, 20117, 20118, 20133, 20134, 20143};
+
+// An engine not in the catalogue (a car awaiting identification): small
+// V8s revving 8800 rpm or more are taken for flat-crank ones.
 FiringFamily v8Kind(double litres, double revCeiling)
 {
     return litres <= 4.5 && revCeiling >= 8800 ? FiringFamily::V8FlatPlane : FiringFamily::V8CrossPlane;
@@ -43,7 +51,10 @@ EngineFiring firingOfLayout(const EngineStageRange& r)
     if (starts("L6")) return {FiringFamily::InlineSix, 3.0};
     if (starts("F6")) return {FiringFamily::FlatSix, 3.0};
     if (starts("V6")) return {FiringFamily::V6, 3.0};
-    if (starts("V8")) return {v8Kind(r.displacement_l, r.rev_ceiling_rpm), 4.0};
+    if (starts("V8")) {
+        const bool flat = std::find(kFlatCrankV8s.begin(), kFlatCrankV8s.end(), r.id) != kFlatCrankV8s.end();
+        return {flat ? FiringFamily::V8FlatPlane : FiringFamily::V8CrossPlane, 4.0};
+    }
     if (starts("V10")) return {FiringFamily::V10, 5.0};
     if (starts("V12") || starts("W12")) return {FiringFamily::V12, 6.0};
     if (starts("W16")) return {FiringFamily::V12, 8.0};
@@ -169,14 +180,6 @@ void updateEngineTone(EngineTone& tone, double rpm, bool heard, bool onLoad, dou
     const double tau = onLoad ? 0.065 : 0.1;
     tone.load += ((onLoad ? 1.0 : 0.0) - tone.load) * smoothing(dt, tau);
     tone.pitch += (p - tone.pitch) * smoothing(dt, 0.035);
-}
-
-double limiterModulation(bool garageLimiter, bool launchControl, double clock)
-{
-    const double s = std::sin(62.831853 * clock);
-    if (garageLimiter) return 0.3 + 0.7 * (0.5 + 0.5 * s);
-    if (launchControl) return s > 0.0 ? 1.0 : 0.25;
-    return 1.0;
 }
 
 double inductionLevel(bool stationary, double rpm, double load, const DrivetrainSpec& spec, double stateBoostPsi)

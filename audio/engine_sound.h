@@ -53,8 +53,6 @@ double sampleSpeedLevel(double rpm);
 // One frame: heard → load and pitch glide (65/100 ms, 35 ms); not heard →
 // dropped to load 0 and the target pitch.
 void updateEngineTone(EngineTone& tone, double rpm, bool heard, bool onLoad, double dt);
-// The rev limiter's 10 Hz swell in the garage, the launch control's chop.
-double limiterModulation(bool garageLimiter, bool launchControl, double clock);
 // Induction pressure in psi for the turbo and supercharger sounds.
 double inductionLevel(bool stationary, double rpm, double load, const DrivetrainSpec& spec, double stateBoostPsi);
 

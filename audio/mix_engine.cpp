@@ -40,6 +40,8 @@ VoiceHandle MixEngine::start(std::shared_ptr<PcmBuffer> buffer, float volume, fl
         v.consumed = 0.0;
         v.applied = volume;
         v.appliedPitch = pitch;
+        v.depth.store(0.0f, std::memory_order_relaxed);
+        v.appliedDepth = 0.0f;
         v.rampLeft = 0;
         v.publishedSeen = v.published.load(std::memory_order_relaxed);
         v.rewindSeen = v.rewind.load(std::memory_order_relaxed);
@@ -58,20 +60,30 @@ void MixEngine::stop(VoiceHandle voice)
     if (owns(voice)) voices_[static_cast<std::size_t>(voice.index)].stop.store(true, std::memory_order_release);
 }
 
-void MixEngine::setVolume(VoiceHandle voice, float volume)
+void MixEngine::publish(VoiceHandle voice, std::atomic<float> Voice::*field, float value)
 {
     if (!owns(voice)) return;
     Voice& v = voices_[static_cast<std::size_t>(voice.index)];
-    v.volume.store(volume, std::memory_order_relaxed);
+    (v.*field).store(value, std::memory_order_relaxed);
     v.published.fetch_add(1, std::memory_order_release);
 }
 
-void MixEngine::setPitch(VoiceHandle voice, float pitch)
+void MixEngine::setVolume(VoiceHandle voice, float volume) { publish(voice, &Voice::volume, volume); }
+
+void MixEngine::setPitch(VoiceHandle voice, float pitch) { publish(voice, &Voice::pitch, pitch); }
+
+void MixEngine::setModulationDepth(VoiceHandle voice, float depth) { publish(voice, &Voice::depth, depth); }
+
+float MixEngine::modulationAt(Modulation kind, double phase)
 {
-    if (!owns(voice)) return;
-    Voice& v = voices_[static_cast<std::size_t>(voice.index)];
-    v.pitch.store(pitch, std::memory_order_relaxed);
-    v.published.fetch_add(1, std::memory_order_release);
+    const double s = std::sin(6.283185307179586 * phase);
+    if (kind == Modulation::Chop) {
+        // 1 or 0.25, each half a cycle, with edges of about 6 ms (a square
+        // would click).
+        const double edge = std::clamp(s / 0.2, -1.0, 1.0);
+        return static_cast<float>(0.25 + 0.75 * (0.5 + 0.5 * edge));
+    }
+    return static_cast<float>(0.3 + 0.7 * (0.5 + 0.5 * s));
 }
 
 void MixEngine::setPaused(VoiceHandle voice, bool paused)
@@ -125,7 +137,18 @@ int MixEngine::activeVoices() const
 
 void MixEngine::render(float* out, int frames)
 {
+    for (int done = 0; done < frames; done += kBlockFrames)
+        renderBlock(out + static_cast<std::ptrdiff_t>(done) * kOutputChannels, std::min(kBlockFrames, frames - done));
+}
+
+void MixEngine::renderBlock(float* out, int frames)
+{
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kOutputChannels, 0.0f);
+    // The modulation runs on the output's clock, computed for the block the
+    // first time a voice has any depth.
+    const Modulation kind = static_cast<Modulation>(modulation_.load(std::memory_order_relaxed));
+    const double step = kModulationHz / double(outputRate_);
+    bool swingReady = false;
     for (Voice& v : voices_) {
         if (v.state.load(std::memory_order_acquire) != kActive) continue;
         if (v.stop.load(std::memory_order_acquire)) {
@@ -139,8 +162,14 @@ void MixEngine::render(float* out, int frames)
             v.consumed = 0.0;
         }
         if (v.paused.load(std::memory_order_relaxed)) continue;
-        if (!mixVoice(v, out, frames)) v.state.store(kDone, std::memory_order_release);
+        const bool modulated = v.appliedDepth > 0.0f || v.depth.load(std::memory_order_relaxed) > 0.0f;
+        if (modulated && !swingReady) {
+            for (int i = 0; i < frames; ++i) swing_[std::size_t(i)] = modulationAt(kind, modulationPhase_ + step * i);
+            swingReady = true;
+        }
+        if (!mixVoice(v, out, frames, modulated ? swing_.data() : nullptr)) v.state.store(kDone, std::memory_order_release);
     }
+    modulationPhase_ = std::fmod(modulationPhase_ + step * frames, 1.0);
     const float master = std::clamp(master_.load(std::memory_order_relaxed), 0.0f, 1.0f);
     for (int i = 0; i < frames * kOutputChannels; ++i) {
         const float x = out[i] * master;
@@ -148,7 +177,7 @@ void MixEngine::render(float* out, int frames)
     }
 }
 
-bool MixEngine::mixVoice(Voice& v, float* out, int frames)
+bool MixEngine::mixVoice(Voice& v, float* out, int frames, const float* swing)
 {
     const PcmBuffer& b = *v.buffer;
     const long long total = b.frames;
@@ -160,11 +189,13 @@ bool MixEngine::mixVoice(Voice& v, float* out, int frames)
     // Published values glide in over the ramp (about one game frame), from
     // wherever the last glide has got to: no step at a frame boundary.
     auto cleanPitch = [](float p) { return !(p > 0.01f) ? 0.01f : (p > 8.0f ? 8.0f : p); };
+    auto cleanDepth = [](float d) { return !(d > 0.0f) ? 0.0f : (d > 1.0f ? 1.0f : d); };
     const std::uint32_t published = v.published.load(std::memory_order_acquire);
     if (v.fresh) {
         float volume = v.volume.load(std::memory_order_relaxed);
         v.applied = volume >= 0.0f ? volume : 0.0f;
         v.appliedPitch = cleanPitch(v.pitch.load(std::memory_order_relaxed));
+        v.appliedDepth = cleanDepth(v.depth.load(std::memory_order_relaxed));
         v.publishedSeen = published;
         v.rampLeft = 0;
         v.fresh = false;
@@ -176,6 +207,7 @@ bool MixEngine::mixVoice(Voice& v, float* out, int frames)
         v.rampLeft = rampFrames_.load(std::memory_order_relaxed);
         v.volumeStep = (target - v.applied) / float(v.rampLeft);
         v.pitchStep = (pitchTarget - v.appliedPitch) / float(v.rampLeft);
+        v.depthStep = (cleanDepth(v.depth.load(std::memory_order_relaxed)) - v.appliedDepth) / float(v.rampLeft);
     }
     const double rateRatio = double(b.sample_rate) / double(outputRate_);
 
@@ -194,16 +226,19 @@ bool MixEngine::mixVoice(Voice& v, float* out, int frames)
     double pos = v.position;
     float gain = v.applied;
     float pitch = v.appliedPitch;
+    float depth = v.appliedDepth;
     double consumed = 0.0;
     bool ended = false;
     for (int i = 0; i < frames; ++i) {
         if (v.rampLeft > 0) {
             gain += v.volumeStep;
             pitch += v.pitchStep;
+            depth += v.depthStep;
             if (--v.rampLeft == 0) {
                 float target = v.volume.load(std::memory_order_relaxed);
                 gain = target >= 0.0f ? target : 0.0f;
                 pitch = cleanPitch(v.pitch.load(std::memory_order_relaxed));
+                depth = cleanDepth(v.depth.load(std::memory_order_relaxed));
             }
         }
         const double step = double(pitch) * rateRatio;
@@ -247,13 +282,15 @@ bool MixEngine::mixVoice(Voice& v, float* out, int frames)
             s[c] = ((a * t + bq) * t + cq) * t + y1;
         }
         if (ch == 1) s[1] = s[0];
-        out[2 * i] += s[0] * gain;
-        out[2 * i + 1] += s[1] * gain;
+        const float level = swing ? gain * (1.0f - depth * (1.0f - swing[i])) : gain;
+        out[2 * i] += s[0] * level;
+        out[2 * i + 1] += s[1] * level;
         pos += step;
         consumed += step;
     }
     v.applied = gain < 0.0f ? 0.0f : gain;
     v.appliedPitch = pitch;
+    v.appliedDepth = cleanDepth(depth);
     v.position = pos;
     v.consumed += consumed;
     v.played.store(static_cast<long long>(v.consumed), std::memory_order_relaxed);

@@ -26,6 +26,13 @@ struct PcmBuffer {
 
 // A voice slot as the game thread refers to it: index and the generation it
 // was taken at (a slot reused by another sound no longer answers to it).
+// A slow swing of the engine's level applied inside render(), sample by
+// sample: the garage rev limiter's 10 Hz swell between 0.3 and 1, or the
+// launch control's 10 Hz chop between 0.25 and 1. Each voice takes a share
+// of it (its depth, 0 none … 1 all), so a stream carrying both a modulated
+// and a plain part is modulated in proportion.
+enum class Modulation : int { Swell = 0, Chop = 1 };
+
 struct VoiceHandle {
     int index = -1;
     std::uint32_t generation = 0;
@@ -54,6 +61,15 @@ public:
     void stop(VoiceHandle voice);
     void setVolume(VoiceHandle voice, float volume);
     void setPitch(VoiceHandle voice, float pitch);
+    // The voice's share of the modulation; glides in as volume does.
+    void setModulationDepth(VoiceHandle voice, float depth);
+    // Which swing the modulated voices follow (the depths decide whether
+    // any does, so a change of kind with every depth at 0 is silent).
+    void setModulation(Modulation kind) { modulation_.store(int(kind), std::memory_order_relaxed); }
+    // The swing at a phase in cycles, of sin(2π · phase): what render()
+    // multiplies a fully modulated voice by.
+    static float modulationAt(Modulation kind, double phase);
+    static constexpr double kModulationHz = 10.0;
     void setPaused(VoiceHandle voice, bool paused);
     // Back to the first frame at the next render.
     void rewind(VoiceHandle voice);
@@ -79,6 +95,8 @@ public:
     // ---- Device thread ----
     // Fills out with frames interleaved stereo float frames.
     void render(float* out, int frames);
+    // Phase of the modulation (cycles, render's own clock).
+    double modulationPhase() const { return modulationPhase_; }
 
     // Times a stream voice wanted samples that were not decoded yet.
     long long underruns() const { return underruns_.load(std::memory_order_relaxed); }
@@ -89,6 +107,7 @@ private:
         std::atomic<int> state{kFree};
         std::atomic<float> volume{0.0f};
         std::atomic<float> pitch{1.0f};
+        std::atomic<float> depth{0.0f};
         std::atomic<bool> paused{false};
         std::atomic<bool> stop{false};
         std::atomic<std::uint32_t> rewind{0};
@@ -102,15 +121,24 @@ private:
         double consumed = 0.0;  // source frames played, loops included
         float applied = 0.0f;       // volume now
         float appliedPitch = 1.0f;  // pitch now
+        float appliedDepth = 0.0f;  // modulation depth now
         std::uint32_t publishedSeen = 0;
         int rampLeft = 0;  // output frames until the published values are reached
-        float volumeStep = 0.0f, pitchStep = 0.0f;
+        float volumeStep = 0.0f, pitchStep = 0.0f, depthStep = 0.0f;
         std::uint32_t rewindSeen = 0;
         bool fresh = true;
     };
     bool owns(VoiceHandle voice) const;
-    // Mixes one voice into out; false when the voice has ended.
-    bool mixVoice(Voice& v, float* out, int frames);
+    // A volume, pitch or depth for render() to glide to.
+    void publish(VoiceHandle voice, std::atomic<float> Voice::*field, float value);
+    // At most this many frames at a time, so the modulation of a block fits
+    // a fixed buffer (render never allocates).
+    static constexpr int kBlockFrames = 1024;
+    void renderBlock(float* out, int frames);
+    // Mixes one voice into out; false when the voice has ended. swing: the
+    // modulation of each frame, computed once for the block when a voice
+    // needs it.
+    bool mixVoice(Voice& v, float* out, int frames, const float* swing);
 
     int outputRate_;
     std::array<Voice, kVoiceCount> voices_;
@@ -118,6 +146,10 @@ private:
     std::array<std::shared_ptr<PcmBuffer>, kVoiceCount> held_;
     std::array<std::uint32_t, kVoiceCount> generation_{};
     std::atomic<float> master_{1.0f};
+    std::atomic<int> modulation_{int(Modulation::Swell)};
+    // Device thread only.
+    double modulationPhase_ = 0.0;
+    std::array<float, kBlockFrames> swing_{};
     std::atomic<int> rampFrames_{512};
     std::atomic<long long> underruns_{0};
 };

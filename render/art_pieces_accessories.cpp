@@ -493,74 +493,77 @@ bool drawRoofImpl(Image& img, int kind, int contentSource) {
 // ---- Front accessories ---------------------------------------------------------------------------
 
 bool drawFrontImpl(Image& img, int kind, int contentSource) {
+    // Drawn at the body's own scale: the pivot (12, 13) sits on the nose a
+    // little above the sill, so each piece hangs just ahead of the bumper.
     if (kind < 1 || kind > 11) return false;
+    const Color bracket = hex(0x3A3D44), bracketLight = hex(0x5A5E66), hole = hex(0x0C0D0F);
     if (kind <= 6) {
-        // Tow hooks: a bracket out of the bumper and a hook or strap.
         static constexpr std::uint32_t colours[6] = {0xD02020, 0xF0C818, 0x2A6AE8, 0x1A1B1E, 0xF07A18, 0x2AA048};
         const Color c = hex(colours[kind - 1]);
-        if (kind == 6 && contentSource == 2) {
-            // Tow strap: a fabric loop hanging from the bumper.
-            box(img, 10, 11, 4, 4, hex(0x2A2C30));
-            for (int y = 12; y < 21; ++y) {
-                put(img, 14, y, c);
-                put(img, 15, y, scale(c, 0.75));
-                put(img, 18, y, c);
-                put(img, 19, y, scale(c, 0.75));
+        const Color light = mix(c, kWhite, 0.35), dark = scale(c, 0.6);
+        // The mounting bracket out of the bumper.
+        hline(img, 11, 14, 13, bracketLight);
+        hline(img, 11, 14, 14, bracket);
+        const bool strap = kind == 5 || kind == 6;
+        if (strap) {
+            // A fabric strap hanging in a loop from the bracket.
+            for (int y = 13; y <= 18; ++y) {
+                put(img, 15, y, y == 13 ? light : c);
+                put(img, 18, y, dark);
             }
-            hline(img, 14, 19, 21, scale(c, 0.6));
-            hline(img, 14, 19, 12, mix(c, kWhite, 0.3));
+            hline(img, 15, 18, 13, light);
+            hline(img, 15, 18, 19, dark);
+            for (int y = 14; y <= 18; ++y)
+                for (int x = 16; x <= 17; ++x) put(img, x, y, y == 14 ? c : kTransparent);
+            if (contentSource == 2) put(img, 16, 16, hex(0x2A2C30));  // the Keldoravine strap's stitched tag
             return true;
         }
-        box(img, 9, 12, 6, 3, hex(0x3A3D44));  // bracket
-        switch (kind) {
-        case 1:  // folding hook, angled down
-        case 4:
-            box(img, 14, 12, 5, 2, c);
-            ring(img, 19.5, 15.5, 1.6, 2.9, c);
-            break;
-        case 2:  // big ring
-            ring(img, 17.5, 13.5, 2.0, 3.6, c);
-            break;
-        case 3:  // aluminium bar hook, long
-            box(img, 14, 12, 8, 3, c);
-            put(img, 20, 13, hex(0x0C0D0F));
-            break;
-        default:  // 5, 6: strap loop
-            box(img, 14, 12, 3, 3, c);
-            for (int y = 13; y < 20; ++y) {
-                put(img, 16, y, c);
-                put(img, 19, y, scale(c, 0.8));
+        // A hook: a flat arm forward with an eye at its end.
+        const int arm = kind == 3 ? 6 : 3;
+        hline(img, 15, 14 + arm, 13, light);
+        hline(img, 15, 14 + arm, 14, c);
+        const int ex = 15 + arm;
+        const int ey = kind == 2 ? 14 : 15;
+        for (int y = ey - 2; y <= ey + 2; ++y)
+            for (int x = ex - 1; x <= ex + 2; ++x) {
+                const bool edge = y == ey - 2 || y == ey + 2 || x == ex - 1 || x == ex + 2;
+                put(img, x, y, edge ? (y < ey ? light : dark) : hole);
             }
-            hline(img, 16, 19, 20, scale(c, 0.6));
-            break;
-        }
+        put(img, ex - 1, ey - 2, kTransparent);
+        put(img, ex + 2, ey + 2, kTransparent);
         return true;
     }
-    // Oil coolers: a finned core with its lines.
-    const Color core = hex(0x1E2024), fin = hex(0x3A3D44), frame = hex(0x5A5E66);
-    auto cooler = [&](int x, int y, int w, int h) {
-        box(img, x, y, w, h, frame);
-        for (int j = y + 1; j < y + h - 1; ++j)
-            for (int i = x + 1; i < x + w - 1; ++i) put(img, i, j, (j % 2) ? core : fin);
+    // Oil coolers: a thin finned core low in front of the bumper, its
+    // braided lines running back into the bumper.
+    const Color fin = hex(0x3A3D44), core = hex(0x16171A), frame = hex(0x6A6E76);
+    auto cooler = [&](int x, int y, int h) {
+        for (int j = y; j < y + h; ++j) {
+            put(img, x, j, frame);
+            put(img, x + 1, j, (j % 2) ? core : fin);
+            put(img, x + 2, j, frame);
+        }
+        put(img, x + 1, y - 1, frame);
     };
-    const Color line1 = kind == 11 ? hex(0x2A6AE8) : hex(0x1A1B1E);
     switch (kind) {
-    case 7: cooler(12, 10, 4, 6); break;
-    case 8: cooler(12, 7, 5, 11); break;
+    case 7: cooler(14, 12, 5); break;
+    case 8: cooler(14, 10, 8); break;
     case 9:
-        cooler(12, 6, 4, 6);
-        cooler(12, 13, 4, 6);
+        cooler(14, 9, 4);
+        cooler(14, 14, 4);
         break;
-    case 10: cooler(13, 12, 4, 7); break;
+    case 10: cooler(15, 13, 5); break;
     default:
-        cooler(12, 8, 5, 9);
-        put(img, 13, 8, hex(0xC8202A));  // anodised fittings
-        put(img, 13, 16, hex(0xC8202A));
+        cooler(14, 11, 6);
+        put(img, 15, 11, hex(0xC8202A));  // anodised fittings
+        put(img, 15, 16, hex(0xC8202A));
         break;
     }
-    // The oil lines running back into the bumper.
-    hline(img, 8, 12, 15, line1);
-    hline(img, 8, 12, 17, line1);
+    // Braided lines: dotted steel, or blue on the kind with anodised fittings.
+    const Color braid = kind == 11 ? hex(0x2A6AE8) : hex(0x8A8E96);
+    for (int x = 9; x < 14; ++x) {
+        put(img, x, 15, (x % 2) ? braid : scale(braid, 0.6));
+        put(img, x, 17, (x % 2) ? scale(braid, 0.6) : braid);
+    }
     return true;
 }
 

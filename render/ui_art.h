@@ -83,6 +83,10 @@ bool drawPartIcon(Image& canvas, PartIconGroup group, int subIndex);
 Image drawSmokeArt(int variant);      // 0 A, 1 B
 Image drawFlameArt(int frame);        // 0..4
 Image drawSparkArt();
+// Road tile of blur level 0..2 (kRoadTileWidth x kRoadTileHeight) and smoke
+// puff 0..1 (kCloudPuffSize square), render/ui_art_road.cpp.
+Image drawRoadTileArt(int blurLevel);
+Image drawCloudPuffArt(int variant);
 
 // ---- Review sheets -------------------------------------------------------------
 // Contact sheets of the interface art from painted pages (name -> image):

@@ -36,6 +36,8 @@ std::vector<SpriteRecord> fixedRecords(bool withCarDerived)
         out.push_back(stripSprite(k, 1));
     }
     out.push_back(stripSprite(false, 2));
+    for (int b = 0; b < kRoadBlurLevels; ++b) out.push_back(roadTileSprite(b));
+    for (int v = 0; v < kCloudPuffVariants; ++v) out.push_back(cloudPuffSprite(v));
     for (int v = 0; v < 2; ++v) out.push_back(smokeSprite(v).sprite);
     for (int f = 0; f < kFlameFrameCount; ++f) out.push_back(flameSprite(f).sprite);
     out.push_back(sparkSprite().sprite);
@@ -120,6 +122,8 @@ void paintFixedInterfaceArt(std::map<int, Image>& pages)
     }
     const SpriteRecord nearStrip = stripSprite(false, 2);
     place(pages, nearStrip, drawStripArt(false, 2, nearStrip.w, nearStrip.h));
+    for (int b = 0; b < kRoadBlurLevels; ++b) place(pages, roadTileSprite(b), drawRoadTileArt(b));
+    for (int v = 0; v < kCloudPuffVariants; ++v) place(pages, cloudPuffSprite(v), drawCloudPuffArt(v));
     for (int v = 0; v < 2; ++v) place(pages, smokeSprite(v).sprite, drawSmokeArt(v));
     for (int f = 0; f < kFlameFrameCount; ++f) place(pages, flameSprite(f).sprite, drawFlameArt(f));
     place(pages, sparkSprite().sprite, drawSparkArt());
@@ -244,13 +248,14 @@ Image backdropSheet(const std::map<int, Image>& pages)
     return sheet;
 }
 
-// The free-drive backdrop as the game composes it, scroll D in units.
-void roadScene(Image& sheet, const std::map<int, Image>& pages, bool keldoravine, int top, double d)
+// The free-drive backdrop as the game composes it, scroll D in layout units
+// of the road (38.4 per metre), with the road tile of one blur level.
+void roadScene(Image& sheet, const std::map<int, Image>& pages, bool keldoravine, int top, double d, int blur)
 {
     rect(sheet, 0, top, 1280, 720, kSheetInk);
     copyRecord(sheet, pages, skySprite(keldoravine), Rect{0, float(top), 1280, 340});
     const double scroll[3] = {0.035 * d, 0.16 * d, 0.55 * d};
-    const int ys[3] = {130, 150, 252}, hs[3] = {160, 160, 75};
+    const int ys[3] = {130, 150, 226}, hs[3] = {160, 160, 75};
     const Color tints[3] = {rgba(150, 167, 190), rgba(152, 171, 193, 220), rgba(104, 132, 130)};
     for (int layer = 0; layer < 3; ++layer) {
         const SpriteRecord r = stripSprite(keldoravine, layer);
@@ -259,24 +264,25 @@ void roadScene(Image& sheet, const std::map<int, Image>& pages, bool keldoravine
         for (double x = -phase - tw; x < 1280; x += tw)
             copyRecord(sheet, pages, r, Rect{float(x), float(top + ys[layer]), float(tw), float(hs[layer])}, tints[layer]);
     }
-    rect(sheet, 0, top + 318, 1280, 312, rgba(45, 49, 59));
-    rect(sheet, 0, top + 322, 1280, 5, rgba(230, 222, 176));
-    rect(sheet, 0, top + 615, 1280, 4, rgba(230, 222, 176));
-    const double p = d - std::floor(d / 576) * 576;
-    for (double x = -p; x < 1280; x += 576) {
-        rect(sheet, int(x), top + 420, 192, 4, rgba(171, 173, 181));
-        rect(sheet, int(x), top + 516, 192, 4, rgba(171, 173, 181));
-    }
-    rect(sheet, 0, top + 625, 1280, 95, rgba(21, 30, 35));
+    const SpriteRecord tile = roadTileSprite(blur);
+    const double phase = std::fmod(d, kRoadTilePeriod);
+    for (double x = -phase; x < 1280; x += kRoadTilePeriod)
+        copyRecord(sheet, pages, tile, Rect{float(std::round(x)), float(top + kRoadTileTopY), float(kRoadTilePeriod), float(tile.h)},
+                   keldoravine ? rgba(150, 150, 196) : kWhite);
+    rect(sheet, 0, top, 1280, 86, rgba(10, 15, 23, 237));  // the title band over the sky
 }
 
 Image roadSheet(const std::map<int, Image>& pages)
 {
-    Image sheet = blankImage(1280, 2 * 720 + 10, kSheetInk);
-    roadScene(sheet, pages, false, 0, 5230.0);
-    roadScene(sheet, pages, true, 730, 9100.0);
-    pageText(sheet, pages, 20, 680, "ROUTE VORNICK", 20, kWhite);
-    pageText(sheet, pages, 20, 730 + 680, "ROUTE KELDORAVINE", 20, kWhite);
+    Image sheet = blankImage(1280, 4 * 730, kSheetInk);
+    roadScene(sheet, pages, false, 0, 4184.0, 0);
+    roadScene(sheet, pages, true, 730, 7280.0, 0);
+    roadScene(sheet, pages, false, 2 * 730, 4184.0, 1);
+    roadScene(sheet, pages, false, 3 * 730, 4184.0, 2);
+    pageText(sheet, pages, 20, 40, "ROUTE VORNICK", 20, kWhite);
+    pageText(sheet, pages, 20, 730 + 40, "ROUTE KELDORAVINE", 20, kWhite);
+    pageText(sheet, pages, 20, 2 * 730 + 40, "ROUTE VORNICK, FILE DE VITESSE 1", 20, kWhite);
+    pageText(sheet, pages, 20, 3 * 730 + 40, "ROUTE VORNICK, FILE DE VITESSE 2", 20, kWhite);
     return sheet;
 }
 
@@ -338,6 +344,10 @@ Image effectSheet(const std::map<int, Image>& pages)
         const SpriteRecord& r = flameSprite(f).sprite;
         copyRecord(sheet, pages, r, Rect{float(10 + f * 46 * 4 / 2), 160, float(r.w * 4 / 2 * 2), float(r.h * 2)},
                    rgba(255, 185, 65));
+    }
+    for (int v = 0; v < kCloudPuffVariants; ++v) {
+        const SpriteRecord r = cloudPuffSprite(v);
+        copyRecord(sheet, pages, r, Rect{float(600 + v * 150), 20, float(r.w * 3), float(r.h * 3)}, rgba(255, 255, 255, 200));
     }
     const SpriteRecord& s = sparkSprite().sprite;
     for (int i = 0; i < 6; ++i) copyRecord(sheet, pages, s, Rect{float(x + i * 30), float(40 + i * 12), 24, 6}, rgba(255, 191, 88));

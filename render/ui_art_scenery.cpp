@@ -26,19 +26,29 @@ double ridge(double x, int w, int seed, double amp)
     return v;
 }
 
-void clouds(Image& img, int seed, Color lit, Color shadow, int count, int yMax)
+// Free drive shows the sky's rows 143 to about 215 between its title band
+// and the hills; clouds stay whole inside that band: bases at yMin..yMax,
+// at most 100 texels long and so about 26 texels tall.
+void clouds(Image& img, int seed, Color lit, Color shadow, int count, int yMin, int yMax)
 {
     for (int c = 0; c < count; ++c) {
-        const double cx = hash01(c, seed, 1) * img.width;
-        const double cy = 40 + hash01(c, seed, 2) * yMax;
-        const double len = 60 + hash01(c, seed, 3) * 140;
-        for (int k = 0; k < 6; ++k) {
-            const double px = cx + (k - 2.5) * len / 7;
-            const double r = len * (0.09 + 0.07 * hash01(c * 7 + k, seed, 4));
-            ellipse(img, px, cy, r * 1.6, r * 0.7, shadow);
-            ellipse(img, px, cy - r * 0.25, r * 1.4, r * 0.55, lit);
-        }
-        rect(img, int(cx - len / 2), int(cy + len * 0.05), int(len), 2, withAlpha(shadow, 160));
+        const double len = 50 + hash01(c, seed, 3) * 50;
+        // Inside the picture's sides too: the sky is shown full width.
+        const double cx = len * 0.7 + hash01(c, seed, 1) * (img.width - len * 1.4);
+        const double cy = yMin + hash01(c, seed, 2) * (yMax - yMin);
+        // Billows along a flat base, tallest near the middle.
+        const int lobes = 5 + int(hash01(c, seed, 5) * 3);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int k = 0; k < lobes; ++k) {
+                const double t = (k + 0.5) / lobes;
+                const double px = cx + (t - 0.5) * len * 0.85;
+                const double bump = std::sin(t * 3.14159);
+                const double r = len * (0.07 + 0.09 * bump + 0.04 * hash01(c * 7 + k, seed, 4));
+                const double py = cy - r * 0.55;
+                if (pass == 0) ellipse(img, px, py + r * 0.18, r * 1.25, r * 0.8, shadow);
+                else ellipse(img, px - r * 0.12, py - r * 0.08, r * 1.05, r * 0.62, lit);
+            }
+        rect(img, int(cx - len * 0.45), int(cy - 1), int(len * 0.9), 2, withAlpha(shadow, 190));
     }
 }
 
@@ -51,11 +61,11 @@ Image drawSkyArt(bool keldoravine)
         // Late afternoon going gold at the horizon.
         vgrad(img, 0, 0, 1024, 260, rgba(46, 78, 150), rgba(232, 150, 112), 16);
         vgrad(img, 0, 260, 1024, 160, rgba(232, 150, 112), rgba(255, 214, 150), 8);
-        // low sun, just above the far hills once drawn on screen
-        glow(img, 760, 150, 200, 110, rgba(255, 200, 120), 0.55);
-        disc(img, 760, 150, 26, rgba(255, 236, 180));
-        disc(img, 760, 150, 21, rgba(255, 248, 220));
-        clouds(img, 3, rgba(255, 214, 196), rgba(196, 120, 128), 11, 220);
+        // low sun setting behind the far hills once drawn on screen
+        glow(img, 760, 192, 200, 90, rgba(255, 200, 120), 0.55);
+        disc(img, 760, 192, 26, rgba(255, 236, 180));
+        disc(img, 760, 192, 21, rgba(255, 248, 220));
+        clouds(img, 3, rgba(255, 214, 196), rgba(196, 120, 128), 9, 176, 196);
     } else {
         // Violet night over the mountains, an aurora and a large moon.
         vgrad(img, 0, 0, 1024, 300, rgba(10, 8, 30), rgba(70, 34, 96), 16);
@@ -65,7 +75,7 @@ Image drawSkyArt(bool keldoravine)
             put(img, x, y, withAlpha(kWhite, 100 + int(hash01(k, 7, 9) * 155)));
         }
         for (int x = 0; x < 1024; ++x) {
-            const double top = 70 + 30 * std::sin(x * 0.011) + 14 * std::sin(x * 0.037 + 1.0);
+            const double top = 150 + 12 * std::sin(x * 0.011) + 8 * std::sin(x * 0.037 + 1.0);
             const double len = 60 + 30 * std::sin(x * 0.023 + 2.0);
             for (int y = int(top); y < int(top + len); ++y) {
                 const double t = (y - top) / len;
@@ -74,11 +84,11 @@ Image drawSkyArt(bool keldoravine)
                 addLight(img, x, y, t < 0.5 ? rgba(90, 255, 190) : rgba(120, 140, 255), q * 0.6);
             }
         }
-        glow(img, 240, 110, 90, 90, rgba(200, 190, 255), 0.4);
-        disc(img, 240, 110, 30, rgba(236, 232, 250));
-        disc(img, 232, 104, 7, rgba(206, 200, 226));
-        disc(img, 250, 120, 5, rgba(206, 200, 226));
-        clouds(img, 8, rgba(120, 80, 150), rgba(60, 36, 90), 7, 260);
+        glow(img, 240, 182, 90, 70, rgba(200, 190, 255), 0.4);
+        disc(img, 240, 182, 28, rgba(236, 232, 250));
+        disc(img, 232, 176, 7, rgba(206, 200, 226));
+        disc(img, 250, 192, 5, rgba(206, 200, 226));
+        clouds(img, 8, rgba(120, 80, 150), rgba(60, 36, 90), 6, 176, 196);
     }
     return img;
 }

@@ -342,6 +342,21 @@ SpriteRecord stripSprite(bool keldoravine, int layer)
     }
 }
 
+// Page 79 held nothing; the three road tiles stack down its left side.
+SpriteRecord roadTileSprite(int blurLevel)
+{
+    const int level = std::clamp(blurLevel, 0, kRoadBlurLevels - 1);
+    return SpriteRecord{79, 1, 1 + level * (kRoadTileHeight + 2), kRoadTileWidth, kRoadTileHeight, 0, 0,
+                        kRoadTileWidth, kRoadTileHeight};
+}
+
+SpriteRecord cloudPuffSprite(int variant)
+{
+    const int v = std::clamp(variant, 0, kCloudPuffVariants - 1);
+    return SpriteRecord{79, kRoadTileWidth + 3 + v * (kCloudPuffSize + 2), 1, kCloudPuffSize, kCloudPuffSize, 0, 0,
+                        kCloudPuffSize, kCloudPuffSize};
+}
+
 SpriteRecord groupIconSprite(int group)
 {
     const int g = std::clamp(group, 0, kGroupIconCount - 1);

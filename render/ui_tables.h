@@ -62,6 +62,21 @@ SpriteRecord skySprite(bool keldoravine);
 // layer 0 far, 1 middle, 2 near.
 SpriteRecord stripSprite(bool keldoravine, int layer);
 
+// ---- Free-drive road surface and smoke puffs (page 79) -----------------------------
+// One tile covers the road's whole height, verges included; it repeats every
+// 24 m of road, 921.6 layout units at the road's 38.4 units per metre.
+inline constexpr int kRoadTileWidth = 922;
+inline constexpr int kRoadTileHeight = 344;
+inline constexpr double kRoadTilePeriod = 921.6;
+inline constexpr int kRoadTileTopY = 296;        // layout y of the tile's first row
+inline constexpr int kRoadTileLaneTop = 42;      // tile row of lane 0's top edge
+inline constexpr int kRoadTileLaneHeight = 80;   // rows per lane
+inline constexpr int kRoadBlurLevels = 3;        // sharp, then smeared for speed
+SpriteRecord roadTileSprite(int blurLevel);
+inline constexpr int kCloudPuffVariants = 2;
+inline constexpr int kCloudPuffSize = 48;
+SpriteRecord cloudPuffSprite(int variant);
+
 // ---- Group icons of the customization screen ---------------------------------------
 inline constexpr int kGroupIconCount = 6;
 SpriteRecord groupIconSprite(int group);

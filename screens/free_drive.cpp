@@ -10,6 +10,7 @@
 #include "render/sprite_tables.h"
 #include "render/ui_tables.h"
 #include "vehicle/part_catalogue.h"
+#include "vehicle/wheel_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +77,34 @@ HudTexts hudTexts(const FreeDriveWorld& world, const VehicleBuild& build)
     return t;
 }
 
+HudTextPlaces hudTextPlaces(const HudMeasure& measure, const HudTexts& hud)
+{
+    HudTextPlaces p;
+    p.speed = {52, 587, 60};
+    p.unit = {192, 620, 22};
+    p.assists = {44, 664, 14};
+
+    // The mode on the left of the first row; the status words at its right end.
+    const float rowEnd = kHudMiddlePanel.x + kHudMiddlePanel.width - 18;
+    p.mode = {344, 595, 17};
+    float right = rowEnd;
+    if (!hud.drive_word.empty()) {
+        p.drive_word = {right - measure(hud.drive_word, 17), 595, 17};
+        right = p.drive_word.x - 18;
+    }
+    p.wheelie = {right - measure(hud.wheelie, 16), 596, 16};
+
+    // Engine speed, power and the boost line in a column right of the gear.
+    const float gearRoom = 58;
+    const float gearWidth = measure(hud.gear, 57);
+    const float gearSize = gearWidth > gearRoom ? 57 * gearRoom / gearWidth : 57;
+    p.gear = {927, 596 + (57 - gearSize) * 0.5f, gearSize};
+    p.rpm = {994, 588, 23};
+    p.power = {994, 617, 16};
+    p.boost = {912, 669, 13};
+    return p;
+}
+
 HudControlHints hudControlHints(bool pad)
 {
     if (pad)
@@ -135,42 +164,72 @@ void App::freeDriveScene()
     const FreeDriveWorld& world = freeDrive_;
     const DriveState& s = world.state;
     const DrivetrainSpec& spec = world.spec;
+    const RoadView& view = roadView();
+    const bool classic = classicFreeDriveLook_;
 
-    // Road first (the backdrop), then the back particles.
-    drawParticles(false);
-
-    // Cars lane by lane, top lane first; the player in the lane it is closest to.
+    // The world through the road view: the back effects, the cars lane by
+    // lane (top lane first, the player in the lane it is closest to), the
+    // front effects. The road itself is the backdrop.
+    r.pushTransform();
+    r.translate(float(screenX(view, 0)), 0);
+    r.scale(float(view.zoom), float(view.zoom));
+    if (classic) drawParticles(false);
+    else drawEffectLayer(false);
     const int playerLane = std::clamp(int(std::lround(world.lane_position)), 0, kLaneCount - 1);
     for (int lane = 0; lane < kLaneCount; ++lane) {
         if (world.traffic_enabled) {
             for (std::size_t slot = 0; slot < world.traffic.size(); ++slot) {
                 const TrafficCar& car = world.traffic[slot];
                 if (car.lane != lane) continue;
-                const double x = (car.x_m - s.distance_m) * kUnitsPerMetre + 360.0;
-                if (!(x > -400 && x < 1600)) continue;
+                const double x = trafficWorldX(view, car.x_m, s.distance_m);
+                if (!carOnScreen(view, x)) continue;
                 const double angle = std::fmod(car.x_m / 0.32 * kRadToDeg, 360.0);
                 // Our choice over the bare key-coloured body: each traffic car
                 // wears a factory paint of its model and slot (through the
                 // shared cache), so the road reads as traffic, not as copies
                 // of the player's stock car.
                 const VehicleBuild paint = trafficBuild(car.model, int(slot), activeBuild_.content_source);
-                drawCar(car.model, paint.rim, float(x), float(lane * 96 + 269), 1.25f, angle, true, 0, 0.0, 0, -1.0,
-                        &paint, nullptr, true, true);
+                const double y = carWorldY(view, lane, wheelGeometry(paint.content_source, car.model));
+                CarMotionLook motion;
+                if (!classic) motion.rear_blur_deg = motion.front_blur_deg = wheelBlurSweep(car.speed_mps, 0.32);
+                drawCar(car.model, paint.rim, float(x), float(y), float(kCarWorldScale), angle, true, 0, 0.0, 0, -1.0,
+                        &paint, nullptr, true, true, &motion);
             }
         }
         if (lane == playerLane) {
             const double radius = spec.wheel_radius_m;
-            drawCar(activeBuild_.car, activeBuild_.rim, 360.0f, float(world.lane_position * 96 + 269), 1.25f,
+            const double y = carWorldY(view, world.lane_position,
+                                       wheelGeometry(activeBuild_.content_source, activeBuild_.car));
+            const CarMotionLook motion = playerMotionLook();
+            drawCar(activeBuild_.car, activeBuild_.rim, float(kPlayerWorldX), float(y), float(kCarWorldScale),
                     wheelDegrees(s.front_wheel_travel_m, radius), true, drivetrain_.tyre_index,
                     drivetrain_.body_drop_px, drivetrain_.exhaust_index, wheelDegrees(s.rear_wheel_travel_m, radius),
-                    &activeBuild_, &s, false, true);
+                    &activeBuild_, &s, false, true, &motion);
         }
     }
+    if (classic) drawParticles(true);
+    else drawEffectLayer(true);
+    r.popTransform();
 
-    drawParticles(true);
-
-    // The first 0.2 s after a hit.
-    if (world.collision_cooldown_s > 1.0) r.fillRect(Rect{0, 0, 1280, 720}, Color{230, 41, 55, 25});
+    // The first 0.2 s after a hit. The first look tinted the whole frame;
+    // now a red glow closes in from the scene's edges (a fraction of the
+    // fill, so the hit's sparks and smoke stay within the frame's budget)
+    // and the HUD stays clear.
+    if (world.collision_cooldown_s > 1.0) {
+        if (classic) {
+            r.fillRect(Rect{0, 0, 1280, 720}, Color{230, 41, 55, 25});
+        } else {
+            const Rect scene{0, 86, 1280, 492};
+            for (int band = 0; band < 3; ++band) {
+                const float t = 14.0f * float(band), w = 14.0f;
+                const Color red{230, 41, 55, std::uint8_t(70 - 22 * band)};
+                r.fillRect(Rect{scene.x + t, scene.y + t, scene.width - 2 * t, w}, red);
+                r.fillRect(Rect{scene.x + t, scene.y + scene.height - t - w, scene.width - 2 * t, w}, red);
+                r.fillRect(Rect{scene.x + t, scene.y + t + w, w, scene.height - 2 * (t + w)}, red);
+                r.fillRect(Rect{scene.x + scene.width - t - w, scene.y + t + w, w, scene.height - 2 * (t + w)}, red);
+            }
+        }
+    }
 
     const HudTexts hud = hudTexts(world, activeBuild_);
     // 1 to 6. Title band.
@@ -182,30 +241,39 @@ void App::freeDriveScene()
     if (button(Rect{1066, 17, 177, 51}, freeDrivePaused_ ? "REPRENDRE" : "PAUSE", false))
         freeDrivePaused_ = !freeDrivePaused_;
 
-    // 7 to 13. Speed, assists and the status words.
-    drawPanel(Rect{29, 578, 275, 111}, kPanelFill);
-    font_.draw(r, hud.speed, Vec2{52, 587}, 60, 0, kWhite);
-    font_.draw(r, "km/h", Vec2{192, 620}, 22, 0, kSecondaryText);
-    font_.draw(r, hud.power, Vec2{344, 560}, 16, 0, kOrange);
-    font_.draw(r, hud.assists, Vec2{34, 551}, 15, 0, hud.assists_warning ? kOrange : kSecondaryText);
-    if (!hud.wheelie.empty()) font_.draw(r, hud.wheelie, Vec2{742, 560}, 16, 0, kAccent);
-    if (!hud.drive_word.empty())
-        font_.draw(r, hud.drive_word, Vec2{580, 560}, 17, 0, hud.drive_word_warning ? kOrange : kAccent);
+    // Every HUD text sits inside its panel (hudTextPlaces): the assists under
+    // the speed, the status words at the end of the driving-mode row, the
+    // engine's power under its speed.
+    const HudTextPlaces places = hudTextPlaces([this](const std::string& text, float size) {
+        return font_.measure(text, size);
+    }, hud);
+    auto draw = [&](const std::string& text, const HudTextPlace& at, Color colour) {
+        if (!text.empty()) font_.draw(r, text, Vec2{at.x, at.y}, at.size, 0, colour);
+    };
 
-    // 14 to 17. Driving mode and the keys.
-    drawPanel(Rect{320, 578, 563, 111}, kPanelFill);
-    font_.draw(r, hud.mode, Vec2{344, 595}, 17, 0, kAccent);
+    // 7 to 13. Speed, assists and the status words.
+    drawPanel(kHudLeftPanel, kPanelFill);
+    draw(hud.speed, places.speed, kWhite);
+    draw("km/h", places.unit, kSecondaryText);
+    draw(hud.assists, places.assists, hud.assists_warning ? kOrange : kSecondaryText);
+
+    // 14 to 17. Driving mode, the status words and the keys.
+    drawPanel(kHudMiddlePanel, kPanelFill);
+    draw(hud.mode, places.mode, kAccent);
+    draw(hud.wheelie, places.wheelie, kAccent);
+    draw(hud.drive_word, places.drive_word, hud.drive_word_warning ? kOrange : kAccent);
     const HudControlHints hints = hudControlHints(input().padInUse());
     font_.draw(r, hints.keys, Vec2{344, 625}, 17, 0, kWhite);
     font_.draw(r, hints.more, Vec2{344, 655}, 14, 0, kSecondaryText);
 
-    // 18 to 23. Gear, engine speed, rev bar, boost and nitrous.
-    drawPanel(Rect{900, 578, 350, 111}, kPanelFill);
-    font_.draw(r, hud.gear, Vec2{927, 596}, 57, 0, kOrange);
-    font_.draw(r, hud.rpm, Vec2{992, 602}, 23, 0, kWhite);
+    // 18 to 23. Gear, engine speed and power, rev bar, boost and nitrous.
+    drawPanel(kHudRightPanel, kPanelFill);
+    draw(hud.gear, places.gear, kOrange);
+    draw(hud.rpm, places.rpm, kWhite);
+    draw(hud.power, places.power, kOrange);
     r.fillRect(Rect{994, 644, 228, 9}, kRevTrack);
     r.fillRect(Rect{994, 644, float(hud.rev_fill), 9}, hud.rev_warning ? kOrange : kAccent);
-    font_.draw(r, hud.boost, Vec2{912, 669}, 13, 0, s.nos_active ? kOrange : kSecondaryText);
+    draw(hud.boost, places.boost, s.nos_active ? kOrange : kSecondaryText);
     const PartRecord* nitrous = partById(activeBuild_.partIn(PartSlot::Nos));
     if (nitrous && nitrous->slot == static_cast<int>(PartSlot::Nos)) {
         const SpriteRecord& bottle = nitrousBottleSprite(std::clamp(nitrous->sub_index, 0, kNitrousBottleCount - 1));
@@ -214,6 +282,13 @@ void App::freeDriveScene()
             r.drawTexture(textures_.at(bottle.page), Rect{float(bottle.x), float(bottle.y), float(bottle.w), float(bottle.h)},
                           Rect{1180 + bottle.dx * k, 657 + bottle.dy * k, bottle.w * k, bottle.h * k}, Vec2{}, 0, kWhite);
         }
+    }
+
+    // A save that failed on the road (T, K) says so under the title band.
+    if (statusLine_.tone() == StatusTone::Failure) {
+        const float size = fittedTextSize(statusLine_.text(), 15, 10, 1200, 10);
+        r.fillRect(Rect{29, 92, uiTextWidth(statusLine_.text(), size) + 16, size + 12}, Color{10, 15, 23, 230});
+        font_.draw(r, statusLine_.text(), Vec2{37, 98}, size, 0, kOrange);
     }
 
     // 24. Pause layer.

@@ -1,8 +1,10 @@
 #pragma once
 // The texts of the free-drive head-up display, from the drive and the car.
+#include "platform/types.h"
 #include "sim/free_drive.h"
 #include "storage/vehicle_build.h"
 
+#include <functional>
 #include <string>
 
 namespace korvane {
@@ -25,6 +27,29 @@ struct HudTexts {
 };
 
 HudTexts hudTexts(const FreeDriveWorld& world, const VehicleBuild& build);
+
+// The three instrument panels.
+inline constexpr Rect kHudLeftPanel{29, 578, 275, 111};
+inline constexpr Rect kHudMiddlePanel{320, 578, 563, 111};
+inline constexpr Rect kHudRightPanel{900, 578, 350, 111};
+
+// Top-left and size of one HUD text.
+struct HudTextPlace {
+    float x = 0;
+    float y = 0;
+    float size = 0;
+};
+struct HudTextPlaces {
+    HudTextPlace speed, unit, assists;                 // left panel
+    HudTextPlace mode, wheelie, drive_word;            // middle panel, first row
+    HudTextPlace gear, rpm, power, boost;              // right panel
+};
+// Width of a text at a size in the UI font.
+using HudMeasure = std::function<float(const std::string&, float)>;
+// Where each text of hud goes: the words that change length are aligned
+// from the panel's far edge, and the gear shrinks to keep clear of the
+// engine figures.
+HudTextPlaces hudTextPlaces(const HudMeasure& measure, const HudTexts& hud);
 
 // The two lines of driving keys, or of pad buttons while a pad is in use.
 struct HudControlHints {

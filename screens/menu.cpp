@@ -48,6 +48,13 @@ void App::menu()
     uiText("MODE LIBRE", 656, 511, 29, kWhite);
     uiText("Route ouverte • circulation • conduite continue", 656, 555, 18, kSecondaryText);
     if (button(Rect{656, 590, 539, 45}, "SHOWROOM — TOUTES LES VOITURES", true)) openShowroom(true);
+
+    // 9. What failed from here (a save before the showroom, a start-up file):
+    // a button that did nothing says why.
+    if (statusLine_.tone() == StatusTone::Failure) {
+        const float size = fittedTextSize(statusLine_.text(), 15, 10, 1160, 10);
+        uiText(statusLine_.text(), 58, 668, size, kOrange);
+    }
 }
 
 } // namespace korvane

@@ -79,6 +79,7 @@ void App::savedConfigurationsScene()
     // 5. The page of cards.
     const int pages = pageCount(s.list.size());
     s.page = std::clamp(s.page, 0, pages - 1);
+    readSavedConfigurationPage();
     const std::size_t first = std::size_t(s.page) * kSavedConfigurationsPerPage;
     for (int i = 0; i < kSavedConfigurationsPerPage && first + i < s.list.size(); ++i) {
         const SavedConfiguration& c = s.list[first + i];
@@ -108,7 +109,9 @@ void App::savedConfigurationsScene()
         char figures[160];
         std::snprintf(figures, sizeof figures, "%.0f HP | %i rapports | %s", spec.peak_hp_boost,
                       int(c.build.gear_count), engineName(c.build).c_str());
-        fitLine(figures, x + 16, y + 63, 390, 13, 11, kAccent);
+        // A file that could not be read says why instead of figures it has not got.
+        if (c.problem.empty()) fitLine(figures, x + 16, y + 63, 390, 13, 11, kAccent);
+        else fitLine(c.problem, x + 16, y + 63, 390, 13, 11, kOrange);
         if (takePress(card)) {
             s.selected = c.number;
             s.name = cutUtf8(c.build.saved_name, kMaxConfigurationNameBytes);

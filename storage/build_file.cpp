@@ -2,7 +2,9 @@
 
 #include "render/cosmetic_catalogue.h"
 #include "storage/key_value.h"
+#include "storage/garage_inventory.h"
 #include "storage/safe_write.h"
+#include "storage/system_cause.h"
 #include "vehicle/part_catalogue.h"
 #include "vehicle/tuning.h"
 #include "vehicle/vehicle_catalogue.h"
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -279,6 +280,66 @@ VehicleBuild readBuildText(const std::string& text, int modelCount)
     return readBuildMap(parseKeyValueText(text), modelCount);
 }
 
+namespace {
+
+// Every key the writer puts in a build file.
+const std::vector<std::string>& buildFileKeys()
+{
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (const auto& entry : parseKeyValueText(writeBuildText(makeFactoryBuild(0)))) k.push_back(entry.first);
+        return k;
+    }();
+    return keys;
+}
+
+// UTF-8 text without NUL bytes, as the writer writes; binary noise and
+// UTF-16 (a NUL in every other byte of Latin text) are not.
+bool isPlainText(const std::string& bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == 0) return false;
+        const int need = b < 0x80 ? 0 : b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : -1;
+        if (need < 0 || i + std::size_t(need) >= bytes.size() + (need == 0 ? 1 : 0)) return false;
+        for (int k = 1; k <= need; ++k)
+            if ((static_cast<unsigned char>(bytes[i + std::size_t(k)]) & 0xC0) != 0x80) return false;
+        i += std::size_t(need) + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+ProfileRead readProfile(const std::string& path)
+{
+    ProfileRead p;
+    std::string bytes;
+    int errorNumber = 0;
+    const ReadStatus status = readBoundedFile(path, kMaxPlayerFileBytes, bytes, &errorNumber);
+    p.present = status != ReadStatus::Missing;
+    if (status != ReadStatus::Read) {
+        p.problem = readProblem("profile.ini", status, errorNumber);
+        return p;
+    }
+    if (!isPlainText(bytes)) {
+        p.problem = "profile.ini n'est pas un texte lisible";
+        return p;
+    }
+    const KeyValueMap map = parseKeyValueText(bytes);
+    p.build = readBuildMap(map, kModelCount);
+    const auto id = map.find("vehicle_id");
+    if (id != map.end()) p.named = catalogueIndexOfId(id->second);
+    const bool whole = std::all_of(buildFileKeys().begin(), buildFileKeys().end(),
+                                   [&map](const std::string& key) { return map.count(key) != 0; });
+    p.healthy = whole && p.named >= 0 && p.named == catalogueIndexOf(p.build);
+    // Written before car files had identity lines: no vehicle_id, but a car.
+    p.legacy = id == map.end() && map.count("car") != 0;
+    if (!p.healthy && !p.legacy)
+        p.problem = !whole ? "profile.ini est incomplet" : "profile.ini ne désigne pas la voiture qu'il décrit";
+    return p;
+}
+
 std::string carFilePath(const std::string& vehiclesFolder, const VehicleBuild& build)
 {
     return (fs::path(vehiclesFolder) / (catalogueIdOf(build) + ".ini")).string();
@@ -297,30 +358,40 @@ bool loadCarFile(const std::string& vehiclesFolder, int catalogueIndex, VehicleB
     }
     const VehicleBuild factory = makeFactoryBuild(catalogueIndex);
     const std::string path = carFilePath(vehiclesFolder, factory);
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
+    std::string bytes;
+    int errorNumber = 0;
+    switch (readBoundedFile(path, kMaxPlayerFileBytes, bytes, &errorNumber)) {
+    case ReadStatus::Read: break;
+    case ReadStatus::Missing:
         build = factory;
         return true;
+    case ReadStatus::TooLarge:
+        error = std::string("Sauvegarde de cette voiture trop volumineuse (plus de ") + kMaxPlayerFileText +
+                ") ; fichier conservé.";
+        return false;
+    case ReadStatus::NotAFile:
+        error = "La sauvegarde de cette voiture n'est pas un fichier.";
+        return false;
+    case ReadStatus::Failed:
+        error = withCause("Lecture de la sauvegarde de cette voiture impossible", errorNumber);
+        return false;
     }
 
     const std::string wanted = "vehicle_id=" + catalogueIdOf(factory);
     bool identified = false;
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line == wanted) {
-                identified = true;
-                break;
-            }
-        }
+    for (std::size_t start = 0; start < bytes.size() && !identified;) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string_view line(bytes.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        identified = line == wanted;
+        start = end + 1;
     }
     if (!identified) {
         error = "Identité manquante ou incorrecte dans la sauvegarde de cette voiture.";
         return false;
     }
-    VehicleBuild loaded = readBuild(path, kModelCount);
+    VehicleBuild loaded = readBuildText(bytes, kModelCount);
     if (catalogueIdOf(loaded) != catalogueIdOf(factory)) {
         error = "Identité incohérente dans la sauvegarde de cette voiture.";
         return false;
@@ -342,14 +413,15 @@ bool upgradeActiveProfile(const StorageRoot& root, VehicleBuild& active, std::st
             fs::copy_file(root.profilePath(), root.profileMigrationBackupPath(), fs::copy_options::none, ec);
             if (ec) {
                 active = before;
-                error = "Migration protégée impossible : " + ec.message();
+                error = withCause("Migration protégée impossible", ec);
                 return false;
             }
         }
     }
+    // Files that already hold this build are not written again.
     std::string saveError;
     if (!saveCarFile(root.vehiclesFolder(), active, saveError) ||
-        !writeBuild(root.profilePath(), active, saveError)) {
+        !writeTextFileIfChanged(root.profilePath(), writeBuildText(active), saveError)) {
         error = "Impossible d'enregistrer la voiture active : " + saveError;
         return false;
     }

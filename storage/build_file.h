@@ -22,7 +22,8 @@ void applyFactoryEngineRule(VehicleBuild& build);
 VehicleBuild normaliseBuildForWrite(VehicleBuild build);
 std::string writeBuildText(const VehicleBuild& build);
 bool writeBuild(const std::string& path, const VehicleBuild& build, std::string& error);
-// Never fails: missing or bad values fall back to defaults or limits.
+// Never fails: missing or bad values fall back to defaults or limits (a file
+// over kMaxPlayerFileBytes reads as missing).
 VehicleBuild readBuild(const std::string& path, int modelCount);
 VehicleBuild readBuildText(const std::string& text, int modelCount);
 
@@ -30,6 +31,21 @@ std::string carFilePath(const std::string& vehiclesFolder, const VehicleBuild& b
 bool saveCarFile(const std::string& vehiclesFolder, const VehicleBuild& build, std::string& error);
 // On failure `build` is left unchanged.
 bool loadCarFile(const std::string& vehiclesFolder, int catalogueIndex, VehicleBuild& build, std::string& error);
+
+// profile.ini as start-up judges it. A healthy profile holds every key the
+// writer writes and its vehicle_id line names the car its keys describe; a
+// damaged one (cut short, emptied, binary, UTF-16, a digit changed) is not
+// trusted to overwrite a car file, but its vehicle_id line may still say
+// which car was active.
+struct ProfileRead {
+    bool present = false;  // something is there under the name
+    bool healthy = false;
+    bool legacy = false;   // written before identity lines: no vehicle_id, a car
+    int named = -1;        // catalogue row of its vehicle_id line, -1: none
+    VehicleBuild build;    // what the reader makes of it (defaults when unread)
+    std::string problem;   // why it is neither healthy nor legacy, for the player
+};
+ProfileRead readProfile(const std::string& path);
 
 // Start-up upgrade of the active car (owned, not in smoke mode): factory-engine
 // rule, the one-time protected copy of profile.ini when the rule changed the

@@ -1,11 +1,12 @@
 #include "storage/garage_inventory.h"
 
+#include "storage/file_read.h"
 #include "storage/safe_write.h"
+#include "storage/system_cause.h"
 #include "vehicle/vehicle_catalogue.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <unordered_map>
 
@@ -50,20 +51,31 @@ bool addToInventory(GarageInventory& inventory, int catalogueIndex, std::string&
 
 bool readInventory(const std::string& path, GarageInventory& inventory, std::string& error)
 {
-    // A folder opens as a stream on Linux and only fails on the first read:
-    // it is refused here, as a file that cannot be opened.
-    std::error_code ec;
-    std::ifstream in;
-    if (!fs::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
-        error = "Lecture de l'inventaire impossible.";
+    // Read whole within the per-user bound: a huge file is refused before
+    // it takes any memory, a folder or a pipe under the name is not read.
+    std::string bytes;
+    int errorNumber = 0;
+    switch (readBoundedFile(path, kMaxPlayerFileBytes, bytes, &errorNumber)) {
+    case ReadStatus::Read: break;
+    case ReadStatus::TooLarge:
+        error = std::string("Inventaire trop volumineux (plus de ") + kMaxPlayerFileText + ") ; fichier conservé.";
+        return false;
+    case ReadStatus::NotAFile:
+        error = "Lecture de l'inventaire impossible : ce n'est pas un fichier.";
+        return false;
+    case ReadStatus::Missing:
+    case ReadStatus::Failed:
+        error = withCause("Lecture de l'inventaire impossible", errorNumber);
         return false;
     }
     GarageInventory read;
     bool versionSeen = false;
-    std::string line;
     const std::string prefix = "vehicle=";
-    while (std::getline(in, line)) {
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         if (line == "version=1") {
@@ -75,7 +87,7 @@ bool readInventory(const std::string& path, GarageInventory& inventory, std::str
             return false;
         }
     }
-    if (in.bad() || !versionSeen) {
+    if (!versionSeen) {
         error = "Inventaire incomplet ; fichier conservé.";
         return false;
     }
@@ -111,8 +123,9 @@ bool writeInventory(const std::string& path, const GarageInventory& inventory, s
     }
     if (!createParentFolder(path, error)) return false;
     const std::string pending = path + ".pending";
-    if (writeBytes(pending, inventoryText(inventory)) != WriteOutcome::Written) {
-        error = "Écriture de l'inventaire impossible.";
+    int errorNumber = 0;
+    if (writeBytes(pending, inventoryText(inventory), &errorNumber) != WriteOutcome::Written) {
+        error = withCause("Écriture de l'inventaire impossible", errorNumber);
         return false;
     }
     if (!backupFile(path, error)) return false;

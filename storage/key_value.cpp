@@ -1,9 +1,10 @@
 #include "storage/key_value.h"
 
+#include "storage/system_cause.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -36,14 +37,32 @@ KeyValueMap parseKeyValueText(const std::string& text)
     return map;
 }
 
+ReadStatus readKeyValueFile(const std::string& path, KeyValueMap& map, int* errorNumber)
+{
+    map.clear();
+    std::string bytes;
+    const ReadStatus status = readBoundedFile(path, kMaxPlayerFileBytes, bytes, errorNumber);
+    if (status == ReadStatus::Read) map = parseKeyValueText(bytes);
+    return status;
+}
+
 KeyValueMap readKeyValueFile(const std::string& path)
 {
     KeyValueMap map;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return map;
-    std::string line;
-    while (std::getline(in, line)) storeLine(map, std::move(line));
+    readKeyValueFile(path, map);
     return map;
+}
+
+std::string readProblem(const std::string& name, ReadStatus status, int errorNumber)
+{
+    switch (status) {
+    case ReadStatus::Read:
+    case ReadStatus::Missing: return {};
+    case ReadStatus::NotAFile: return name + " n'est pas un fichier";
+    case ReadStatus::TooLarge: return name + " dépasse " + kMaxPlayerFileText;
+    case ReadStatus::Failed: return name + " illisible : " + systemCause(errorNumber);
+    }
+    return {};
 }
 
 namespace {

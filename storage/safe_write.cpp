@@ -1,5 +1,8 @@
 #include "storage/safe_write.h"
 
+#include "storage/file_read.h"
+#include "storage/system_cause.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -18,7 +21,7 @@ namespace {
 
 std::string replaceFailure(int errorNumber)
 {
-    return "Impossible de remplacer le fichier (Linux " + std::to_string(errorNumber) + ").";
+    return withCause("Impossible de remplacer le fichier", errorNumber);
 }
 
 // fsync through a fresh descriptor; returns 0 or the errno.
@@ -47,10 +50,13 @@ int targetWriteProtected(const std::string& target)
 
 bool readWholeFile(const std::string& path, std::string& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return readBoundedFile(path, kMaxPlayerFileBytes, bytes) == ReadStatus::Read;
+}
+
+bool fileHolds(const std::string& path, std::string_view text)
+{
+    std::string current;
+    return readWholeFile(path, current) && current == text;
 }
 
 bool createParentFolder(const std::string& path, std::string& error)
@@ -60,36 +66,56 @@ bool createParentFolder(const std::string& path, std::string& error)
     std::error_code ec;
     fs::create_directories(parent, ec);
     if (ec) {
-        error = ec.message();
+        error = withCause("Impossible de créer le dossier", ec);
         return false;
     }
     return true;
 }
 
-WriteOutcome writeBytes(const std::string& path, std::string_view bytes)
+WriteOutcome writeBytes(const std::string& path, std::string_view bytes, int* errorNumber)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return WriteOutcome::NotOpened;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return out ? WriteOutcome::Written : WriteOutcome::Interrupted;
+    const auto fail = [errorNumber](WriteOutcome outcome, int err) {
+        if (errorNumber) *errorNumber = err;
+        return outcome;
+    };
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return fail(WriteOutcome::NotOpened, errno);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : EIO;
+            ::close(fd);
+            return fail(WriteOutcome::Interrupted, err);
+        }
+        done += std::size_t(n);
+    }
+    if (::close(fd) != 0) return fail(WriteOutcome::Interrupted, errno);
+    return WriteOutcome::Written;
 }
 
 bool writeTextFile(const std::string& path, std::string_view text, std::string& error)
 {
     if (!createParentFolder(path, error)) return false;
     const std::string temporary = path + ".tmp";
-    switch (writeBytes(temporary, text)) {
+    int err = 0;
+    switch (writeBytes(temporary, text, &err)) {
     case WriteOutcome::NotOpened:
-        error = "Impossible d'ouvrir le fichier de réglages.";
+        error = withCause("Impossible d'ouvrir le fichier de réglages", err);
         return false;
     case WriteOutcome::Interrupted:
-        error = "Écriture des réglages interrompue.";
+        error = withCause("Écriture des réglages interrompue", err);
         return false;
     case WriteOutcome::Written:
         break;
     }
     return replaceFile(temporary, path, error);
+}
+
+bool writeTextFileIfChanged(const std::string& path, std::string_view text, std::string& error)
+{
+    return fileHolds(path, text) || writeTextFile(path, text, error);
 }
 
 bool replaceFile(const std::string& source, const std::string& target, std::string& error)
@@ -142,7 +168,7 @@ bool backupFile(const std::string& path, std::string& error)
     if (!fs::exists(path, ec)) return true;
     copyFileAtomically(path, path + ".bak", ec);
     if (ec) {
-        error = "Sauvegarde de sécurité impossible : " + ec.message();
+        error = withCause("Sauvegarde de sécurité impossible", ec);
         return false;
     }
     return true;
@@ -150,18 +176,11 @@ bool backupFile(const std::string& path, std::string& error)
 
 bool writeWithPending(const std::string& path, std::string_view text, std::string& error)
 {
+    // The same content: the file and its .bak stay as they are, and nothing
+    // is written, not even the .pending copy.
+    if (fileHolds(path, text)) return true;
     const std::string pending = path + ".pending";
     if (!writeTextFile(pending, text, error)) return false;
-
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
-        std::string current;
-        std::string next;
-        if (readWholeFile(path, current) && readWholeFile(pending, next) && current == next) {
-            fs::remove(pending, ec);
-            return true;
-        }
-    }
     if (!backupFile(path, error)) return false;
     return replaceFile(pending, path, error);
 }

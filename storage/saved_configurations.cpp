@@ -1,7 +1,10 @@
 #include "storage/saved_configurations.h"
 
 #include "storage/build_file.h"
+#include "storage/file_read.h"
+#include "storage/key_value.h"
 #include "storage/safe_write.h"
+#include "storage/system_cause.h"
 #include "vehicle/vehicle_catalogue.h"
 
 #include <algorithm>
@@ -28,20 +31,48 @@ int savedConfigurationNumber(const std::string& name)
     return n;
 }
 
-std::vector<SavedConfiguration> listSavedConfigurations(const std::string& carsFolder)
+std::vector<SavedConfiguration> listSavedConfigurationNames(const std::string& carsFolder)
 {
     std::vector<SavedConfiguration> list;
     std::error_code ec;
     if (!fs::is_directory(carsFolder, ec)) return list;
     for (fs::directory_iterator it(carsFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code fileEc;
-        if (!fs::is_regular_file(it->path(), fileEc)) continue;
+        // The name first: it costs nothing, and most entries of a busy
+        // folder (.bak copies) fail it. The type comes from the listing
+        // itself except for links, which are followed.
         const int n = savedConfigurationNumber(it->path().filename().string());
         if (n == 0) continue;
-        list.push_back({n, readBuild(it->path().string(), kModelCount)});
+        std::error_code fileEc;
+        if (!it->is_regular_file(fileEc)) continue;
+        SavedConfiguration entry;
+        entry.number = n;
+        entry.read = false;
+        list.push_back(std::move(entry));
     }
     std::sort(list.begin(), list.end(),
               [](const SavedConfiguration& a, const SavedConfiguration& b) { return a.number < b.number; });
+    return list;
+}
+
+void readSavedConfiguration(const std::string& carsFolder, SavedConfiguration& entry)
+{
+    if (entry.read) return;
+    entry.read = true;
+    std::string bytes;
+    int errorNumber = 0;
+    const ReadStatus status =
+        readBoundedFile(savedConfigurationPath(carsFolder, entry.number), kMaxPlayerFileBytes, bytes, &errorNumber);
+    // A file that cannot be parsed still loads with the defaults it gets; one
+    // that cannot be read at all is refused with its reason.
+    entry.build = readBuildText(status == ReadStatus::Read ? bytes : std::string(), kModelCount);
+    entry.problem = readProblem("car-" + std::to_string(entry.number) + ".ini", status, errorNumber);
+    if (status == ReadStatus::Missing) entry.problem = "car-" + std::to_string(entry.number) + ".ini a disparu";
+}
+
+std::vector<SavedConfiguration> listSavedConfigurations(const std::string& carsFolder)
+{
+    std::vector<SavedConfiguration> list = listSavedConfigurationNames(carsFolder);
+    for (SavedConfiguration& entry : list) readSavedConfiguration(carsFolder, entry);
     return list;
 }
 
@@ -57,7 +88,7 @@ bool writeSavedConfiguration(const std::string& carsFolder, int number, const Ve
     if (fs::exists(path, ec)) {
         if (!copyFileAtomically(path, path + ".bak", ec)) {
             // This message has always been written without accents.
-            error = "Sauvegarde de securite impossible : " + ec.message();
+            error = withCause("Sauvegarde de securite impossible", ec);
             return false;
         }
     }

@@ -53,9 +53,15 @@ SettingsRecord normaliseSettings(SettingsRecord r)
     return r;
 }
 
-SettingsRecord loadSettings(const std::string& path)
+SettingsRecord loadSettings(const std::string& path, std::string* notice)
 {
-    const KeyValueMap map = readKeyValueFile(path);
+    KeyValueMap map;
+    int errorNumber = 0;
+    const ReadStatus status = readKeyValueFile(path, map, &errorNumber);
+    if (notice) {
+        const std::string problem = readProblem("settings.ini", status, errorNumber);
+        *notice = problem.empty() ? std::string() : problem + " : réglages par défaut.";
+    }
     const SettingsRecord d;
     SettingsRecord r;
 

@@ -33,7 +33,9 @@ struct SettingsRecord {
 // "windowed", "borderless" or "fullscreen".
 const char* displayModeKey(DisplayMode mode);
 
-SettingsRecord loadSettings(const std::string& path);
+// notice, when given, receives why a file that is there was not read (too
+// large, not a file, unreadable); its values are then the defaults.
+SettingsRecord loadSettings(const std::string& path, std::string* notice = nullptr);
 SettingsRecord normaliseSettings(SettingsRecord record);
 std::string formatSettings(const SettingsRecord& record);
 bool saveSettings(const SettingsRecord& record, const std::string& path, std::string& error);

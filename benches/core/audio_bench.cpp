@@ -1,6 +1,7 @@
 // The mixer's real-time cost: one 1024-frame device buffer with every stream
 // slot, a full V12 engine pack, both music mixes and a few one-shots playing
-// (its budget is 1024 / 44100 s = 23.2 ms), and the per-frame engine update.
+// (its budget is 1024 / 44100 s = 23.2 ms), with and without the limiter's
+// swing, and the per-frame engine update.
 #include "audio/audio_mixer.h"
 #include "storage/vehicle_build.h"
 #include "vehicle/drivetrain.h"
@@ -34,6 +35,9 @@ void BM_MixerCallback1024(benchmark::State& state)
     for (int loop = 0; loop < 15; ++loop) voices.push_back(engine.start(toneBuffer(60 + 7 * loop, 3.0, 1), 0.1f, 1.21f, true));
     for (int mix = 0; mix < 2; ++mix) voices.push_back(engine.start(toneBuffer(220, 10.0, 2), 0.2f, 1.0f, true));
     for (int shot = 0; shot < 4; ++shot) voices.push_back(engine.start(toneBuffer(900, 60.0, 1), 0.2f, 1.0f, false));
+    // /1: the garage limiter's swell on both engine slots and every loop.
+    if (state.range(0) == 1)
+        for (std::size_t v = 0; v < 17; ++v) engine.setModulationDepth(voices[v < 2 ? v : v + 4], 1.0f);
     std::vector<float> out(2048);
     double seconds = 0;
     for (auto _ : state) {
@@ -46,7 +50,7 @@ void BM_MixerCallback1024(benchmark::State& state)
     // Percent of one core at 44.1 kHz: render time over the buffer's duration.
     state.counters["core_pct"] = 100.0 * seconds / double(state.iterations()) / (1024.0 / 44100.0);
 }
-BENCHMARK(BM_MixerCallback1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixerCallback1024)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 class ManualOutput final : public AudioOutput {
 public:

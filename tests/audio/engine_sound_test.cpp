@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace korvane {
@@ -104,8 +105,11 @@ TEST(EngineSound, SampleIdsAndProfiles)
         double eventsPerRev;
     };
     const Case cases[] = {
-        {20040, {81, 81}, 4},  // 4.0 L V8 revving 9200: flat crank
-        {20080, {24, 24}, 4},  // 5.2 L V8: cross-plane
+        // V8s by their crank, not their rev limit: the 4.0 L and 4.2 L high
+        // revvers of the saloons are cross-plane, the 2.9 L twin-turbo and
+        // the 4.6 L hybrid flat.
+        {20040, {24, 24}, 4},  {20095, {24, 24}, 4}, {20118, {81, 81}, 4}, {20133, {81, 81}, 4},
+        {20115, {81, 81}, 4},  {20080, {24, 24}, 4},
         {20020, {20, 78}, 2},  // 13B rotary: two rotors
         {20022, {20, 78}, 4},  // 2.6 L rotary: four rotors
         {20024, {21, 21}, 1.5}, {20028, {21, 21}, 1},  // three and two cylinders
@@ -183,9 +187,9 @@ TEST(EngineSound, EveryCarSoundsAtItsOwnFiringRate)
             }
     }
     EXPECT_EQ(packed, kEnginePackRowCount);
-    // V6s under 3.0 L and three-cylinders on the four's pack, the two-cylinder
-    // on the boxer's, the 4.0 L V6 and two V10s on the LS, the W16s on the V12,
-    // and the two V8s of the flat-plane rule on the cross-plane packs.
+    // V6s under 3.0 L, three-cylinders and the three- and four-rotor
+    // rotaries on the four's pack, the two-cylinder on the boxer's, the
+    // 4.0 L V6 and two V10s on the LS, the W16s on the V12.
     EXPECT_EQ(retuned, 18);
 }
 
@@ -222,13 +226,86 @@ TEST(EngineSound, InductionTurboAndValve)
     for (int v = -1; v <= 3; ++v) EXPECT_EQ(blowOffSoundForProfile(v), popup[v + 1]);
 }
 
+// The garage limiter's swell and the launch control's chop: h of the
+// engine sound, 0.3 … 1 and 0.25 … 1 at 10 Hz, as the mixer applies them.
 TEST(EngineSound, LimiterAndLaunchControlModulation)
 {
-    EXPECT_EQ(limiterModulation(false, false, 0.3), 1.0);
-    EXPECT_NEAR(limiterModulation(true, false, 0.025), 1.0, 1e-6);  // sin = 1
-    EXPECT_NEAR(limiterModulation(true, false, 0.075), 0.3, 1e-6);  // sin = −1
-    EXPECT_EQ(limiterModulation(false, true, 0.025), 1.0);
-    EXPECT_EQ(limiterModulation(false, true, 0.075), 0.25);
+    EXPECT_NEAR(MixEngine::modulationAt(Modulation::Swell, 0.25), 1.0, 1e-6);  // sin = 1
+    EXPECT_NEAR(MixEngine::modulationAt(Modulation::Swell, 0.75), 0.3, 1e-6);  // sin = −1
+    EXPECT_NEAR(MixEngine::modulationAt(Modulation::Swell, 0.0), 0.65, 1e-6);
+    EXPECT_EQ(MixEngine::modulationAt(Modulation::Chop, 0.25), 1.0);
+    EXPECT_EQ(MixEngine::modulationAt(Modulation::Chop, 0.75), 0.25);
+    // The chop's edges take a few milliseconds, so it never clicks, and it
+    // sits at 1 or at 0.25 the rest of the time (a cycle is 4410 samples).
+    double jump = 0;
+    int flat = 0;
+    for (int i = 1; i < 4410; ++i) {
+        const double x = MixEngine::modulationAt(Modulation::Chop, i / 4410.0);
+        jump = std::max(jump, std::fabs(x - MixEngine::modulationAt(Modulation::Chop, (i - 1) / 4410.0)));
+        flat += std::fabs(x - 1.0) < 1e-6 || std::fabs(x - 0.25) < 1e-6;
+    }
+    EXPECT_LT(jump, 0.005);
+    EXPECT_GT(flat, 4410 * 0.85);
+}
+
+// Level of out (left channel) in windows of 441 frames (10 ms), and how
+// strongly it swings at hz (the amplitude of that frequency in the levels).
+double swingAt(const std::vector<float>& stereo, double hz)
+{
+    std::vector<double> level;
+    for (std::size_t at = 0; at + 441 <= stereo.size() / 2; at += 441) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + 441; ++i) sum += double(stereo[2 * i]) * stereo[2 * i];
+        level.push_back(std::sqrt(sum / 441));
+    }
+    double mean = 0;
+    for (double l : level) mean += l;
+    mean /= double(level.size());
+    double re = 0, im = 0;
+    for (std::size_t i = 0; i < level.size(); ++i) {
+        re += (level[i] - mean) * std::cos(2 * std::numbers::pi * hz * 0.01 * double(i));
+        im += (level[i] - mean) * std::sin(2 * std::numbers::pi * hz * 0.01 * double(i));
+    }
+    return 2 * std::hypot(re, im) / double(level.size()) / mean;
+}
+
+// At 12 game frames a second a value of the 10 Hz swell per frame would
+// swing the engine at 2 Hz (the frames sample it too slowly); applied in the
+// mixer it swings at 10 Hz whatever the frame rate, and with the launch
+// control at 10 Hz too.
+TEST(EngineSound, TheLimiterSwingsAtTenHertzAtAnyFrameRate)
+{
+    for (const bool garage : {true, false})
+        for (const double fps : {60.0, 12.0}) {
+            MixerRig rig;
+            test::writeTone(rig.file("audio/sfx_engine2.wav"), 1000, 1.0);
+            test::writeTone(rig.file("audio/sfx_engine.wav"), 1000, 1.0);
+            test::writeEngineExtras(rig);
+            VehicleBuild build = test::sampleBuild();
+            build.partIn(PartSlot::Engine) = 1001;
+            DrivetrainSpec spec;
+            EngineAudioInput in = test::engineInput(build, spec, 3500, true);
+            in.stationary = garage;
+            in.garage_limiter = garage;
+            in.launch_control_active = !garage;
+            std::vector<float> out;
+            for (int f = 0; f < int(fps * 3); ++f) {
+                in.clock = f / fps;
+                const auto chunk = rig.frame(in, 1.0 / fps);
+                if (f >= int(fps)) out.insert(out.end(), chunk.begin(), chunk.end());  // settled
+            }
+            const double ten = swingAt(out, 10), alias = swingAt(out, 2);
+            EXPECT_GT(ten, 0.3) << garage << " " << fps;
+            EXPECT_LT(alias, 0.1 * ten) << garage << " " << fps;
+            // Both sides of the limiter: without it the level holds.
+            in.garage_limiter = in.launch_control_active = false;
+            out.clear();
+            for (int f = 0; f < int(fps * 2); ++f) {
+                const auto chunk = rig.frame(in, 1.0 / fps);
+                if (f >= int(fps)) out.insert(out.end(), chunk.begin(), chunk.end());
+            }
+            EXPECT_LT(swingAt(out, 10), 0.02) << garage << " " << fps;
+        }
 }
 
 TEST(EnginePackMix, EdgeCasesOfTheGrid)

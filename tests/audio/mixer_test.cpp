@@ -219,6 +219,15 @@ TEST(AudioMixer, MenuMusicCrossfadesAndPauses)
 namespace korvane {
 namespace {
 
+// A second of a constant 0.5, decoded.
+std::shared_ptr<PcmBuffer> constantLoop()
+{
+    auto buffer = std::make_shared<PcmBuffer>(1, 44100, 44100);
+    for (long long i = 0; i < 44100; ++i) buffer->data[std::size_t(i)] = 0.5f;
+    buffer->ready.store(44100);
+    return buffer;
+}
+
 // Published pitch and volume glide in over the ramp (one game frame): half
 // way through a ramp from pitch 1 to 2 the voice has played 1.25 × as many
 // frames as the output, not 1 (no ramp) nor 2 (a step); the volume halfway
@@ -226,10 +235,7 @@ namespace {
 TEST(MixEngine, PitchAndVolumeGlideOverTheRamp)
 {
     MixEngine engine;
-    auto buffer = std::make_shared<PcmBuffer>(1, 44100, 44100);
-    for (long long i = 0; i < 44100; ++i) buffer->data[std::size_t(i)] = 0.5f;
-    buffer->ready.store(44100);
-    const VoiceHandle voice = engine.start(buffer, 1.0f, 1.0f, true);
+    const VoiceHandle voice = engine.start(constantLoop(), 1.0f, 1.0f, true);
     std::vector<float> out(2 * 1000);
     engine.render(out.data(), 500);
     EXPECT_EQ(engine.framesPlayed(voice), 500);
@@ -249,6 +255,28 @@ TEST(MixEngine, PitchAndVolumeGlideOverTheRamp)
     engine.setVolume(voice, 1.0f);
     engine.render(out.data(), 1000);
     for (int i = 1; i < 1000; ++i) EXPECT_LT(std::fabs(out[2 * i] - out[2 * i - 2]), 0.5f / 800 + 1e-5f);
+}
+
+// A voice's share of the swell glides in over the ramp like its volume: a
+// constant signal moves by no more than the swing's own slope and the
+// depth's step, then swings between 0.3 and 1 of its level.
+TEST(MixEngine, ModulationDepthGlidesIn)
+{
+    MixEngine engine;
+    const VoiceHandle voice = engine.start(constantLoop(), 1.0f, 1.0f, true);
+    engine.setModulation(Modulation::Swell);
+    std::vector<float> out(2 * 8820);
+    engine.render(out.data(), 100);
+    EXPECT_NEAR(out[2 * 99], 0.5f, 1e-6f);  // no depth, no swing
+    engine.setRampFrames(735);
+    engine.setModulationDepth(voice, 1.0f);
+    engine.render(out.data(), 8820);
+    float lo = 1, hi = 0, jump = 0;
+    for (int i = 1; i < 8820; ++i) jump = std::max(jump, std::fabs(out[2 * i] - out[2 * i - 2]));
+    for (int i = 735; i < 8820; ++i) lo = std::min(lo, out[2 * i]), hi = std::max(hi, out[2 * i]);
+    EXPECT_LT(jump, 0.5f * 0.7f * 0.5f * 6.2832f * 10 / 44100 + 0.5f / 735 + 1e-4f);
+    EXPECT_NEAR(lo, 0.15f, 0.002f);
+    EXPECT_NEAR(hi, 0.5f, 0.002f);
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "game_window.h"
 #include "render/ui_tables.h"
 #include "screens/hud.h"
+#include "screens/road_view.h"
 #include "screens/toolkit.h"
 #include "storage/garage_inventory.h"
 #include "temp_dir.h"
 #include "vehicle/part_catalogue.h"
 #include "vehicle/vehicle_catalogue.h"
+#include "vehicle/wheel_geometry.h"
 
 #include <SDL.h>
 
@@ -284,8 +286,12 @@ TEST_F(PlayableGame, FreeDriveDrawsTheRoadTheCarAndTheHudPanels)
     frame(0.016);
     const Image image = shot("free-drive-start.png");
     const Image road = backdropOnly(true);
-    // The player in lane 1: body canvas at (360, 365), scale 1.25.
-    EXPECT_GT(differing(image, road, Rect{360, 365, 275, 87}, 40), 275 * 87 / 8);
+    // The player in lane 1 through the road view: body canvas at one unit
+    // per art pixel, its tyres on the lane's centre line.
+    const WheelGeometry& wheels = wheelGeometry(app->activeBuild().content_source, app->activeBuild().car);
+    const float bodyX = float(kRoadView.player_screen_x);
+    const float bodyY = float(screenY(kRoadView, carWorldY(kRoadView, 1.0, wheels)));
+    EXPECT_GT(differing(image, road, Rect{bodyX, bodyY, 220, 70}, 40), 220 * 70 / 8);
     // Panels: fill over the road inside, outline at the edge.
     const Color panel{18, 27, 39, 255};
     EXPECT_TRUE(near(image.pixel(290, 682), panel, 6)) << image.pixel(290, 682);
@@ -598,9 +604,12 @@ TEST_F(PlayableGame, BurnoutNitrousAndACollisionShowTheirEffects)
     EXPECT_EQ(sparks, 14);
     EXPECT_GT(world.collision_cooldown_s, 1.0);
     const Image image = shot("collision.png");
-    // The flash tints the sky red for the first 0.2 s.
+    // For the first 0.2 s a red glow closes in from the scene's edges; the
+    // panels stay clear.
     const Image road = backdropOnly(true);
-    EXPECT_GT(int(image.pixel(640, 300).r) - int(road.pixel(640, 300).r), 10);
+    EXPECT_GT(int(image.pixel(640, 92).r) - int(road.pixel(640, 92).r), 10);
+    EXPECT_GT(int(image.pixel(6, 300).r) - int(road.pixel(6, 300).r), 10);
+    EXPECT_TRUE(near(image.pixel(1240, 600), Color{18, 27, 39, 255}, 6)) << image.pixel(1240, 600);
 }
 
 TEST(Toolkit, SpritesCoverTheirRectangleThroughTheSourceWindow)

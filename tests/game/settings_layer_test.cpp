@@ -206,7 +206,7 @@ TEST_F(SettingsLayer, AReadOnlySettingsFileIsReportedAndUntouched)
     clickApply(*app);
     clickKeep(*app);
     EXPECT_EQ(app->statusLine().text(),
-              "Réglages actifs, mais enregistrement impossible : Impossible de remplacer le fichier (Linux 13).");
+              "Réglages actifs, mais enregistrement impossible : Impossible de remplacer le fichier : permission refusée.");
     EXPECT_FALSE(app->settings().traffic);  // live for this run only
     EXPECT_EQ(readFile(settingsPath()), original);
 
@@ -214,7 +214,7 @@ TEST_F(SettingsLayer, AReadOnlySettingsFileIsReportedAndUntouched)
     ASSERT_TRUE(app->volumePageOpen());
     click(*app, 600, 620);  // "TOUT À 100 %"
     click(*app, 900, 620);  // "ENREGISTRER"
-    EXPECT_EQ(app->statusLine().text(), "Enregistrement impossible : Impossible de remplacer le fichier (Linux 13).");
+    EXPECT_EQ(app->statusLine().text(), "Enregistrement impossible : Impossible de remplacer le fichier : permission refusée.");
     EXPECT_TRUE(app->volumePageOpen());
     EXPECT_EQ(readFile(settingsPath()), original);
 }

@@ -155,7 +155,10 @@ TEST(SideProfiles, DrawingsComeFromTheirRows) {
             EXPECT_GT(g.solid.bits.count(), 600u);
             EXPECT_GT(g.glass.bits.count(), 6u);
         }
-    EXPECT_EQ(art::sideProfile(187, 0), nullptr);  // the Gallardo is not the Countach
+    // The Gallardo is not the Countach.
+    ASSERT_NE(art::sideProfile(187, 0), nullptr);
+    EXPECT_EQ(art::sideProfile(187, 0)->body, ProfileBody::Main);
+    EXPECT_NE(art::sideProfile(187, 0), art::sideProfile(187, 1));
     EXPECT_EQ(art::sideProfile(146, 2), nullptr);  // the Keldoravine cabriolet keeps its row
     EXPECT_EQ(art::sideProfile(44, 1), art::sideProfile(44, 0));
 }

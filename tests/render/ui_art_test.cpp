@@ -141,6 +141,8 @@ TEST_F(UiArtTest, EveryFixedRecordHoldsArt)
         records.push_back({"sky", skySprite(k)});
         for (int layer = 0; layer < 3; ++layer) records.push_back({"strip " + std::to_string(layer), stripSprite(k, layer)});
     }
+    for (int b = 0; b < kRoadBlurLevels; ++b) records.push_back({"road tile " + std::to_string(b), roadTileSprite(b)});
+    for (int v = 0; v < kCloudPuffVariants; ++v) records.push_back({"cloud puff " + std::to_string(v), cloudPuffSprite(v)});
     for (int b = 0; b < kNitrousBottleCount; ++b) records.push_back({"bottle " + std::to_string(b), nitrousBottleRecord(b)});
     for (int g = 0; g < kGroupIconCount; ++g) records.push_back({"group icon", groupIconSprite(g)});
     for (int g = 0; g < kPartIconGroupCount; ++g)
@@ -182,6 +184,58 @@ TEST_F(UiArtTest, StripsTileSeamlessly)
             for (int x = 0; x + 1 < r.w; ++x) roughest = std::max(roughest, differ(x, x + 1));
             EXPECT_LE(differ(r.w - 1, 0), roughest) << "keldoravine " << k << " layer " << layer;
         }
+}
+
+// The road tile: opaque everywhere (drawn without blending), repeating
+// without a seam, its paint on the lane boundaries and nowhere inside a
+// lane, and smeared further at each speed level.
+TEST_F(UiArtTest, RoadTileIsOpaqueSeamlessAndPaintedOnTheLanes)
+{
+    double previousContrast = 1e9;
+    for (int level = 0; level < kRoadBlurLevels; ++level) {
+        const SpriteRecord r = roadTileSprite(level);
+        ASSERT_EQ(r.w, kRoadTileWidth);
+        ASSERT_EQ(r.h, kRoadTileHeight);
+        const Image& page = pages_->at(r.page);
+        auto at = [&](int x, int y) { return page.pixel(r.x + x, r.y + y); };
+        int transparent = 0;
+        for (int y = 0; y < r.h; ++y)
+            for (int x = 0; x < r.w; ++x) transparent += at(x, y).a != 255;
+        EXPECT_EQ(transparent, 0) << level;
+        auto columnStep = [&](int a, int b) {
+            long n = 0;
+            for (int y = 0; y < r.h; ++y) {
+                const Color ca = at(a, y), cb = at(b, y);
+                n += std::abs(ca.r - cb.r) + std::abs(ca.g - cb.g) + std::abs(ca.b - cb.b);
+            }
+            return n;
+        };
+        long roughest = 0, total = 0;
+        for (int x = 0; x + 1 < r.w; ++x) {
+            roughest = std::max(roughest, columnStep(x, x + 1));
+            total += columnStep(x, x + 1);
+        }
+        EXPECT_LE(columnStep(r.w - 1, 0), roughest) << level;
+        const double contrast = double(total) / (r.w - 1);
+        EXPECT_LT(contrast, previousContrast) << level;
+        previousContrast = contrast;
+        if (level > 0) continue;
+        // Light paint: rows of lane boundaries and the edge lines have it;
+        // the middle of each lane has none.
+        auto painted = [&](int row) {
+            int n = 0;
+            for (int x = 0; x < r.w; ++x) n += at(x, row).r > 150 && at(x, row).b > 140;
+            return n;
+        };
+        for (int boundary = 1; boundary < 3; ++boundary) {
+            const int row = kRoadTileLaneTop + boundary * kRoadTileLaneHeight;
+            EXPECT_GT(painted(row - 1) + painted(row), 2 * 150) << "boundary " << boundary;
+        }
+        EXPECT_GT(painted(kRoadTileLaneTop - 5), r.w / 2);
+        EXPECT_GT(painted(kRoadTileLaneTop + 3 * kRoadTileLaneHeight + 3), r.w / 2);
+        for (int lane = 0; lane < 3; ++lane)
+            EXPECT_EQ(painted(kRoadTileLaneTop + lane * kRoadTileLaneHeight + kRoadTileLaneHeight / 2), 0) << lane;
+    }
 }
 
 TEST_F(UiArtTest, SourceWindowsLieInsideTheirArt)

@@ -41,6 +41,14 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
+// One capture of each of the ten screens and the screen its state names.
+constexpr std::pair<const char*, int> kScreenCaptures[] = {
+    {"menu.png", 0},          {"garage.png", 1},          {"mode-libre.png", 2},
+    {"customisation.png", 3}, {"transmission-dix-rapports.png", 4}, {"suspension-reglages.png", 5},
+    {"mes-voitures.png", 6},  {"catalogue-voitures.png", 7}, {"custom-accueil.png", 8},
+    {"custom-posture.png", 9},
+};
+
 } // namespace
 
 // The smoke run's folders stay in the build folder after the test, so its
@@ -87,6 +95,17 @@ TEST(SmokeRun, EveryCheckPassesWithAStateBesideEveryCapture)
     for (const std::string& name : states) {
         const std::string state = readFile((captures / (name + ".state")).string());
         EXPECT_EQ(std::size_t(std::count(state.begin(), state.end(), '\n')), kStateLines) << name;
+    }
+    // Every picture is a whole PNG file, not an empty or cut one.
+    for (const std::string& name : pictures) {
+        const std::string png = readFile((captures / name).string());
+        EXPECT_TRUE(png.size() > 57 && png.compare(1, 3, "PNG") == 0 && png.compare(png.size() - 8, 4, "IEND") == 0)
+            << name << " is not a whole PNG file (" << png.size() << " bytes)";
+    }
+    // The screens the script opened are the screens it captured.
+    for (const auto& [name, screen] : kScreenCaptures) {
+        const std::vector<std::string> state = linesOf(readFile((captures / (std::string(name) + ".state")).string()));
+        EXPECT_NE(std::find(state.begin(), state.end(), "screen=" + std::to_string(screen)), state.end()) << name;
     }
     EXPECT_TRUE(fs::exists(captures / "exhaust-wheel-occlusion.json"));
 }

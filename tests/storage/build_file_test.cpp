@@ -275,5 +275,6 @@ TEST(BuildFile, ProfileUpgradeFailureMessages)
     VehicleBuild active = readBuild(root.profilePath(), kModelCount);
     std::string error;
     EXPECT_FALSE(upgradeActiveProfile(root, active, error));
-    EXPECT_EQ(error, "Impossible d'enregistrer la voiture active : Impossible d'ouvrir le fichier de réglages.");
+    EXPECT_EQ(error, "Impossible d'enregistrer la voiture active : Impossible d'ouvrir le fichier de réglages : un "
+                     "dossier porte le nom du fichier.");
 }

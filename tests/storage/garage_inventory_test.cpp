@@ -70,7 +70,7 @@ TEST(GarageInventory, MissingFileCannotBeRead)
     GarageInventory inventory;
     std::string error;
     EXPECT_FALSE(readInventory(dir.str("garage-inventory.ini"), inventory, error));
-    EXPECT_EQ(error, "Lecture de l'inventaire impossible.");
+    EXPECT_EQ(error, "Lecture de l'inventaire impossible : fichier ou dossier introuvable.");
 }
 
 TEST(GarageInventory, FolderInPlaceOfTheFileCannotBeRead)
@@ -81,7 +81,7 @@ TEST(GarageInventory, FolderInPlaceOfTheFileCannotBeRead)
     inventory.cars = {4};
     std::string error;
     EXPECT_FALSE(readInventory(dir.str("garage-inventory.ini"), inventory, error));
-    EXPECT_EQ(error, "Lecture de l'inventaire impossible.");
+    EXPECT_EQ(error, "Lecture de l'inventaire impossible : ce n'est pas un fichier.");
     EXPECT_EQ(inventory.cars, std::vector<std::int32_t>{4});
 }
 
@@ -120,7 +120,7 @@ TEST(GarageInventory, WriterKeepsTheBackupAndRefusesBadLists)
     EXPECT_EQ(error, "Inventaire du garage invalide.");
     fs::create_directory(path + ".pending");
     EXPECT_FALSE(writeInventory(path, GarageInventory{{0}}, error));
-    EXPECT_EQ(error, "Écriture de l'inventaire impossible.");
+    EXPECT_EQ(error, "Écriture de l'inventaire impossible : un dossier porte le nom du fichier.");
     EXPECT_EQ(readFile(path), "version=1\nvehicle=kvr-shared-002\n");
 }
 

@@ -29,15 +29,15 @@ TEST(SafeWrite, WriteTextFileReportsFolderAndOpenFailures)
     TempDir dir;
     writeFile(dir.str("blocker"), "x");
     std::string error;
-    // The parent "folder" is a file: the system's description comes back.
+    // The parent "folder" is a file: the cause comes back in French.
     EXPECT_FALSE(writeTextFile(dir.str("blocker/settings.ini"), "x", error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error, "Impossible de créer le dossier : un élément du chemin n'est pas un dossier.");
 
     // The ".tmp" name is taken by a folder: it cannot be opened for writing.
     fs::create_directory(dir.str("settings.ini.tmp"));
     error.clear();
     EXPECT_FALSE(writeTextFile(dir.str("settings.ini"), "x", error));
-    EXPECT_EQ(error, "Impossible d'ouvrir le fichier de réglages.");
+    EXPECT_EQ(error, "Impossible d'ouvrir le fichier de réglages : un dossier porte le nom du fichier.");
 }
 
 TEST(SafeWrite, WriteInterruptedWhenTheDiskIsFull)
@@ -49,7 +49,7 @@ TEST(SafeWrite, WriteInterruptedWhenTheDiskIsFull)
     writeFile(dir.str("settings.ini"), "old\n");
     std::string error;
     EXPECT_FALSE(writeTextFile(dir.str("settings.ini"), std::string(1 << 16, 'x'), error));
-    EXPECT_EQ(error, "Écriture des réglages interrompue.");
+    EXPECT_EQ(error, "Écriture des réglages interrompue : plus de place sur le disque.");
     EXPECT_EQ(readFile(dir.str("settings.ini")), "old\n");
 }
 
@@ -61,13 +61,13 @@ TEST(SafeWrite, ReplaceFailureKeepsTheOldFile)
     writeFile(dir.str("source"), "new");
     std::string error;
     EXPECT_FALSE(replaceFile(dir.str("source"), dir.str("target"), error));
-    EXPECT_EQ(error, "Impossible de remplacer le fichier (Linux 21).");  // EISDIR
+    EXPECT_EQ(error, "Impossible de remplacer le fichier : un dossier porte le nom du fichier.");  // EISDIR
     EXPECT_EQ(readFile(dir.str("target/keep.txt")), "old");
     EXPECT_EQ(readFile(dir.str("source")), "new");
 
     error.clear();
     EXPECT_FALSE(replaceFile(dir.str("missing"), dir.str("other"), error));
-    EXPECT_EQ(error, "Impossible de remplacer le fichier (Linux 2).");  // ENOENT
+    EXPECT_EQ(error, "Impossible de remplacer le fichier : fichier ou dossier introuvable.");  // ENOENT
 }
 
 TEST(SafeWrite, BackupFile)

@@ -169,7 +169,7 @@ TEST(Settings, FailedSaveKeepsThePreviousFile)
     r.fps = 30;
     std::string error;
     EXPECT_FALSE(saveSettings(r, path, error));
-    EXPECT_EQ(error, "Impossible d'ouvrir le fichier de réglages.");
+    EXPECT_EQ(error, "Impossible d'ouvrir le fichier de réglages : un dossier porte le nom du fichier.");
     EXPECT_EQ(readFile(path), kDefaultFile);
 }
 
@@ -184,7 +184,7 @@ TEST(Settings, AReadOnlyFileIsRefusedAndKept)
     r.fps = 30;
     std::string error;
     EXPECT_FALSE(saveSettings(r, path, error));
-    EXPECT_EQ(error, "Impossible de remplacer le fichier (Linux 13).");
+    EXPECT_EQ(error, "Impossible de remplacer le fichier : permission refusée.");
     EXPECT_EQ(readFile(path), kDefaultFile);
     // Writable again, the same save goes through.
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);

@@ -196,7 +196,8 @@ TEST(GeneratedSounds, GenerationIsReproducible)
 // and its line stands clear of the spectrum around it. The one exception is
 // the cross-plane V8 below 2500 rpm, whose uneven banks lope (the burble is
 // that engine's idle sound); there the burble must win, and it must fade by
-// 2500 rpm. Loops last 2 to 4 s and grow louder with speed.
+// 2500 rpm. Loops last 2 to 4 s, grow louder and brighter with speed and
+// rasp more with load.
 TEST(GeneratedSounds, EveryPackLoopSoundsAtItsFiringFrequency)
 {
     int loops = 0, burbling = 0;
@@ -234,9 +235,13 @@ TEST(GeneratedSounds, EveryPackLoopSoundsAtItsFiringFrequency)
         const auto speeds = pack.speeds();
         const FiringAnalysis top = found[{int(speeds.back()), 100}], bottom = found[{int(speeds.front()), 100}];
         EXPECT_GT(top.rms_dbfs, bottom.rms_dbfs + 5) << folder;
-        // More rasp (1-4 kHz) at full load than off load at the top speed.
+        // More rasp (1-4 kHz) at full load than off load at the top speed,
+        // and at the top than at idle; brighter with speed (an idle is a
+        // rumble, not a hiss).
         const FiringAnalysis topOff = found[{int(speeds.back()), 0}];
         EXPECT_GT(top.rasp_db, topOff.rasp_db) << folder;
+        EXPECT_GT(top.rasp_db, bottom.rasp_db) << folder;
+        EXPECT_GT(top.centroid_hz, 2 * bottom.centroid_hz) << folder;
         if (crossPlane) {
             const FiringAnalysis idle = found[{1000, 100}], low = found[{2500, 100}];
             EXPECT_LT(idle.firing_margin_db, low.firing_margin_db - 2) << folder;
@@ -244,6 +249,37 @@ TEST(GeneratedSounds, EveryPackLoopSoundsAtItsFiringFrequency)
     }
     EXPECT_EQ(loops, 336);
     EXPECT_EQ(burbling, 27);
+}
+
+// The engine samples of the three sets, which most cars play pitched to
+// their own speed: each is dominated by its firing period as the pack loops
+// are (at 3500 rpm even the cross-plane V8's burble has faded).
+TEST(GeneratedSounds, EveryEngineSampleSoundsAtItsFiringFrequency)
+{
+    int checked = 0;
+    for (int set = 0; set < kSoundSetCount; ++set)
+        for (const EngineSampleRecording& r : kEngineSampleRecordings) {
+            if (r.events_per_rev <= 0) continue;  // the electric motor does not fire
+            const std::string path = soundPath(set, r.id);
+            const auto a = load(path);
+            ASSERT_TRUE(a) << path;
+            Mono m(a->frames());
+            for (std::size_t i = 0; i < m.size(); ++i) m[i] = a->samples[i * std::size_t(a->channels)];
+            // Events in one cycle: two turns of a four-stroke crank, one of a
+            // rotary's eccentric shaft; the cycles the loop holds give its
+            // exact speed.
+            const bool rotary = r.family == FiringFamily::Rotary;
+            const int events = static_cast<int>(std::lround(r.events_per_rev * (rotary ? 1 : 2)));
+            const double cycles = std::round(double(m.size()) * r.rpm / (rotary ? 60.0 : 120.0) / kRate);
+            const double firing = cycles * kRate / double(m.size()) * events;
+            EXPECT_NEAR(firing, korvane::firingHz(r.events_per_rev, r.rpm), 0.01 * firing) << path;
+            const FiringAnalysis f = analyseFiring(m, firing, events);
+            EXPECT_TRUE(f.firing_strongest) << path << " sounds at " << f.strongest_hz << " Hz, fires at " << firing;
+            EXPECT_GT(f.firing_margin_db, 1.0) << path;
+            EXPECT_GT(f.line_prominence_db, 20.0) << path;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 33);
 }
 
 TEST(GeneratedSounds, OverrunPopsAreShortOneShots)

@@ -37,27 +37,11 @@ constexpr double kSeamTarget = 0.025;
 constexpr double kPackPeak = 0.72;
 constexpr double kPackCeiling = 0.86;
 
-// Engine samples of the sound sets: what each one is a recording of (the
-// table the game pitches them by).
-EngineFamily voiceFamily(FiringFamily family)
-{
-    switch (family) {
-    case FiringFamily::Electric: return EngineFamily::Electric;
-    case FiringFamily::InlineFour: return EngineFamily::InlineFour;
-    case FiringFamily::FlatFour: return EngineFamily::FlatFour;
-    case FiringFamily::InlineSix: return EngineFamily::InlineSix;
-    case FiringFamily::FlatSix: return EngineFamily::FlatSix;
-    case FiringFamily::V6: return EngineFamily::V6;
-    case FiringFamily::V8CrossPlane: return EngineFamily::V8CrossPlane;
-    case FiringFamily::V8FlatPlane: return EngineFamily::V8FlatPlane;
-    case FiringFamily::V10: return EngineFamily::V10;
-    case FiringFamily::V12: return EngineFamily::V12;
-    case FiringFamily::Rotary: return EngineFamily::Rotary;
-    }
-    return EngineFamily::InlineFour;
-}
-
 const EngineSampleRecording* sampleEngine(int id) { return engineSampleRecording(id); }
+
+// Engine recordings on the sheets: tall enough that the firing line and the
+// orders beside it stand apart, with room for the line spectrum.
+constexpr int kLoopTileWidth = 260, kLoopTileHeight = 160;
 
 // Seconds of every pack loop: long enough that the cycle-to-cycle spread of
 // the recording does not repeat audibly, within the audio check's 1-4 s.
@@ -210,9 +194,9 @@ std::vector<Job> planJobs()
             j.id = row.id;
             j.paths = {soundPath(set, row.id)};
             const EngineSampleRecording* engine = sampleEngine(row.id);
-            j.source = engine ? "engine sample, " + std::string(engineFamilyName(voiceFamily(engine->family)))
+            j.source = engine ? "engine sample, " + std::string(engineFamilyName(engine->family))
                               : std::string(row.name);
-            j.label = std::string(row.name) + (engine ? " " + std::string(engineFamilyName(voiceFamily(engine->family))) : "");
+            j.label = std::string(row.name) + (engine ? " " + std::string(engineFamilyName(engine->family)) : "");
             jobs.push_back(j);
         }
     const auto packs = enginePacks();
@@ -379,7 +363,7 @@ JobResult runJob(const Job& job, const std::vector<PackLevel>& packGains, bool w
         int channels = 1;
         bool loop = effectIsLoop(job.id);
         if (engine) {
-            mono = renderEngineLoop(engineVoice(voiceFamily(engine->family), variant), engine->rpm, engine->load, 2.0,
+            mono = renderEngineLoop(engineVoice(engine->family, variant), engine->rpm, engine->load, 2.0,
                                     seedOf(path));
             normalizePeak(mono, 0.8);
             loop = true;
@@ -408,7 +392,8 @@ JobResult runJob(const Job& job, const std::vector<PackLevel>& packGains, bool w
             // leaves them as they are.
             if (engine && m.seam > 0.04) problem(path, "loop seam " + format(m.seam));
             if (engine && m.peak <= 1e-6) problem(path, "silent");
-            tile(job.label, *decoded, loop, 200, 110, engine ? korvane::firingHz(engine->events_per_rev, engine->rpm) : 0.0);
+            if (engine) tile(job.label, *decoded, loop, kLoopTileWidth, kLoopTileHeight, korvane::firingHz(engine->events_per_rev, engine->rpm));
+            else tile(job.label, *decoded, loop, 200, 110);
         }
         r.files.push_back({path, std::move(bytes), job.source});
         return r;
@@ -446,7 +431,7 @@ JobResult runJob(const Job& job, const std::vector<PackLevel>& packGains, bool w
             if (m.frames < 44101 || m.frames > 44101 + 132298) problem(path, "frames " + std::to_string(m.frames));
             if (!m.finite || m.peak >= 0.99 || m.peak <= 1e-5) problem(path, "peak " + format(m.peak));
             if (loop && m.seam > 0.04) problem(path, "loop seam " + format(m.seam));
-            tile(job.label, *decoded, loop, 220, 120, loop ? audio::firingHz(*voice, exactRpm) : 0.0);
+            tile(job.label, *decoded, loop, kLoopTileWidth, kLoopTileHeight, loop ? audio::firingHz(*voice, exactRpm) : 0.0);
         }
         r.files.push_back({path, std::move(bytes), job.source});
         return r;
@@ -559,7 +544,7 @@ std::vector<ReviewSheet> buildSheets(const std::vector<Job>& jobs, std::vector<J
                                            "): loads 0, 30, 100 by rows",
                                        tiles, static_cast<int>(std::max<std::size_t>(speeds, 1)))});
         // One row per pack: pad to five tiles.
-        while (families.size() % 5 != 0) families.push_back({"", spectrogramImage({}, 220, 120, false)});
+        while (families.size() % 5 != 0) families.push_back({"", spectrogramImage({}, kLoopTileWidth, kLoopTileHeight, false)});
     }
     sheets.push_back({"audio/pack-families.png",
                       contactSheet("Engine packs at full load, the speeds the game plays", families, 5)});

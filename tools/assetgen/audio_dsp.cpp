@@ -212,6 +212,36 @@ void mixCircular(Mono& dst, const Mono& src, long offset, double gain)
     }
 }
 
+Fft::Fft(std::size_t n) : cos_(n / 2), sin_(n / 2)
+{
+    for (std::size_t k = 0; k < n / 2; ++k) {
+        cos_[k] = std::cos(kTwoPi * double(k) / double(n));
+        sin_[k] = -std::sin(kTwoPi * double(k) / double(n));
+    }
+}
+
+void Fft::operator()(std::vector<double>& re, std::vector<double>& im) const
+{
+    const std::size_t n = size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(re[i], re[j]), std::swap(im[i], im[j]);
+    }
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+        const std::size_t stride = n / len;
+        for (std::size_t i = 0; i < n; i += len)
+            for (std::size_t k = 0; k < len / 2; ++k) {
+                const double wr = cos_[k * stride], wi = sin_[k * stride];
+                const std::size_t a = i + k, b = a + len / 2;
+                const double vr = re[b] * wr - im[b] * wi, vi = re[b] * wi + im[b] * wr;
+                re[b] = re[a] - vr, im[b] = im[a] - vi;
+                re[a] += vr, im[a] += vi;
+            }
+    }
+}
+
 Reverb::Reverb(double roomSize, double damping, double spread) : feedback_(0.7 + 0.28 * roomSize), damping_(damping)
 {
     // Delay lengths in samples at 44.1 kHz, mutually prime-ish.

@@ -157,6 +157,19 @@ void mixInto(Mono& dst, const Mono& src, long offset, double gain = 1.0);
 // Adds src into dst wrapping around (periodic buffers).
 void mixCircular(Mono& dst, const Mono& src, long offset, double gain = 1.0);
 
+// Radix-2 FFT of one size (a power of two), its twiddles computed once: the
+// spectra of the review sheets and of the loop measures.
+class Fft {
+public:
+    explicit Fft(std::size_t n);
+    std::size_t size() const { return 2 * cos_.size(); }
+    // In place, on size() points split into real and imaginary parts.
+    void operator()(std::vector<double>& re, std::vector<double>& im) const;
+
+private:
+    std::vector<double> cos_, sin_;
+};
+
 // Schroeder-Moorer reverberator (four combs, two all-passes per side):
 // rooms and halls for the music and the stingers.
 class Reverb {

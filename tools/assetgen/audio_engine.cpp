@@ -522,8 +522,10 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
             const long first = static_cast<long>(std::ceil(t0));
             const long last = static_cast<long>(t0 + w * PulseTable::kSpan);
             for (long j = first; j <= last; ++j) bankW[bank].add(j, amp * pulse((double(j) - t0) / w));
-            // The crack of the combustion itself: a short broadband burst.
-            const double crackAmp = combustion * v.crack * (0.3 + load) * speedGain;
+            // The crack of the combustion itself: a short broadband burst,
+            // softer at low speed, where the slow blowdown pulses carry
+            // little treble for it to ride on (an idle is a rumble, not a hiss).
+            const double crackAmp = combustion * v.crack * (0.3 + load) * speedGain * std::min(1.0, rpm / 3000.0);
             const long crackLen = static_cast<long>(0.003 * kRate);
             for (long j = 0; j < crackLen; ++j)
                 bankW[bank].add(first + j, crackAmp * rng.bipolar() * std::exp(-double(j) / (0.00035 * kRate)));
@@ -632,8 +634,12 @@ Mono renderEngine(const EngineVoice& v, const EngineTrack& track, bool periodic,
     Mono out(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double load = track.load[i];
-        out[i] = static_cast<float>(0.5 * mix[i] + v.intake_level * (0.4 + 0.6 * load) * 0.6 * intake[i] + mech[i] +
-                                    rasp[i] + whine[i] + starter[i]);
+        // The induction roar follows the air drawn in: quiet at idle, full
+        // from 3000 rpm. Without it the intake's hiss, as loud at idle as at
+        // the limiter, outshone an idling engine's slow pulses.
+        const double airflow = std::pow(std::min(1.0, double(track.rpm[i]) / 3000.0), 1.5);
+        out[i] = static_cast<float>(0.5 * mix[i] + v.intake_level * (0.4 + 0.6 * load) * 0.6 * airflow * intake[i] +
+                                    mech[i] + rasp[i] + whine[i] + starter[i]);
     }
     Biquad hp1 = Biquad::highpass(28, 0.7);
     runFilter(out, periodic, [&](double x, std::size_t) { return hp1.process(x); });

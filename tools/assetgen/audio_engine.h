@@ -7,6 +7,7 @@
 // own (renderOverrunPop), played by the game on a lift. Loops hold a whole number
 // of engine cycles and every filter runs around the loop, so they repeat
 // without a seam.
+#include "audio/engine_samples.h"
 #include "tools/assetgen/audio_dsp.h"
 
 #include <array>
@@ -15,19 +16,9 @@
 
 namespace korvane::assetgen::audio {
 
-enum class EngineFamily {
-    InlineFour,
-    FlatFour,
-    InlineSix,
-    FlatSix,
-    V6,
-    V8CrossPlane,
-    V8FlatPlane,
-    V10,
-    V12,
-    Rotary,
-    Electric,
-};
+// The kinds of engine are the game's own (audio/engine_samples.h): the
+// table of what each engine sample records names them so.
+using EngineFamily = korvane::FiringFamily;
 
 std::string_view engineFamilyName(EngineFamily family);
 

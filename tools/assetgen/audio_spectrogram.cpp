@@ -99,35 +99,6 @@ void blit(Image& dst, const Image& src, int x0, int y0)
         }
 }
 
-// In-place radix-2 FFT on split real and imaginary parts (plain doubles:
-// std::complex multiplication is slow without fast-math).
-void fft(std::vector<double>& re, std::vector<double>& im)
-{
-    const std::size_t n = re.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(re[i], re[j]), std::swap(im[i], im[j]);
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const double angle = -kTwoPi / double(len);
-        const double wr0 = std::cos(angle), wi0 = std::sin(angle);
-        for (std::size_t i = 0; i < n; i += len) {
-            double wr = 1, wi = 0;
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                const std::size_t a = i + k, b = a + len / 2;
-                const double vr = re[b] * wr - im[b] * wi, vi = re[b] * wi + im[b] * wr;
-                re[b] = re[a] - vr, im[b] = im[a] - vi;
-                re[a] += vr, im[a] += vi;
-                const double t = wr * wr0 - wi * wi0;
-                wi = wr * wi0 + wi * wr0;
-                wr = t;
-            }
-        }
-    }
-}
-
 // A dark-to-bright heat scale (black, violet, red, orange, pale yellow).
 Color heat(double x)
 {
@@ -149,7 +120,11 @@ Color heat(double x)
 }
 
 constexpr int kWaveRows = 24;
-constexpr double kLowHz = 40.0, kHighHz = 16000.0;
+constexpr double kLowHz = 20.0, kHighHz = 16000.0;
+// An engine loop's line spectrum, right of its spectrogram.
+constexpr int kStripWidth = 60;
+// Colour range below the loudest cell of a picture.
+constexpr double kRangeDb = 72.0;
 
 } // namespace
 
@@ -176,69 +151,124 @@ Image spectrogramImage(const Mono& input, int width, int height, bool loop, doub
     Mono samples = input;
     if (loop) samples.insert(samples.end(), input.begin(), input.end());
     const int rows = height - kWaveRows;
-    constexpr std::size_t kSize = 1024;
+    // An engine loop (a mark given) gets its line spectrum on the right.
+    const bool strip = loop && markHz > 0 && width > 2 * kStripWidth;
+    const int specWidth = strip ? width - kStripWidth : width;
+    constexpr std::size_t kSize = 2048;
     std::vector<double> window(kSize);
     for (std::size_t i = 0; i < kSize; ++i) window[i] = 0.5 - 0.5 * std::cos(kTwoPi * double(i) / double(kSize - 1));
-    const double fullScale = double(kSize) / 4.0;  // a full-scale sine under the Hann window
+    const Fft fft(kSize);
     std::vector<double> re(kSize), im(kSize);
     std::vector<double> magnitude(kSize / 2);
     const double total = double(samples.size());
     // Log frequency: top row kHighHz, bottom row kLowHz; each row takes the
-    // loudest bin in its band.
-    std::vector<std::pair<std::size_t, std::size_t>> bins(static_cast<std::size_t>(std::max(rows, 0)));
-    for (int y = 0; y < rows; ++y) {
+    // loudest bin in its band (the nearest one where the band is narrower).
+    auto bandOf = [&](int y, double binHz) {
         const double fTop = kLowHz * std::pow(kHighHz / kLowHz, 1.0 - double(y) / rows);
         const double fBottom = kLowHz * std::pow(kHighHz / kLowHz, 1.0 - double(y + 1) / rows);
-        const std::size_t k0 = static_cast<std::size_t>(fBottom * kSize / kRate);
-        bins[std::size_t(y)] = {k0, std::max(k0, static_cast<std::size_t>(fTop * kSize / kRate))};
-    }
-    for (int x = 0; x < width; ++x) {
-        const double centre = (x + 0.5) * total / width;
+        const std::size_t k0 = static_cast<std::size_t>(std::lround(fBottom / binHz));
+        return std::pair{k0, std::max(k0, static_cast<std::size_t>(std::lround(fTop / binHz)))};
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> bins(static_cast<std::size_t>(std::max(rows, 0)));
+    for (int y = 0; y < rows; ++y) bins[std::size_t(y)] = bandOf(y, kRate / double(kSize));
+    // Levels first, then colours from the loudest cell down kRangeDb: every
+    // picture uses its whole scale, whatever its level (the waveform below
+    // shows the level).
+    std::vector<double> levels(std::size_t(specWidth) * std::size_t(std::max(rows, 0)), -300.0);
+    double loudest = -300.0;
+    for (int x = 0; x < specWidth; ++x) {
+        const double centre = (x + 0.5) * total / specWidth;
         for (std::size_t i = 0; i < kSize; ++i) {
             const long at = static_cast<long>(centre) - long(kSize / 2) + long(i);
-            double s = 0;
-            if (loop) s = samples[static_cast<std::size_t>(((at % long(total)) + long(total)) % long(total))];
-            else if (at >= 0 && at < long(total)) s = samples[std::size_t(at)];
-            re[i] = s * window[i];
+            double v = 0;
+            if (loop) v = samples[static_cast<std::size_t>(((at % long(total)) + long(total)) % long(total))];
+            else if (at >= 0 && at < long(total)) v = samples[std::size_t(at)];
+            re[i] = v * window[i];
             im[i] = 0;
         }
         fft(re, im);
-        for (std::size_t k = 0; k < kSize / 2; ++k) magnitude[k] = std::hypot(re[k], im[k]) / fullScale;
+        for (std::size_t k = 0; k < kSize / 2; ++k) magnitude[k] = std::hypot(re[k], im[k]);
         for (int y = 0; y < rows; ++y) {
             double m = 0;
             for (std::size_t k = bins[std::size_t(y)].first; k <= bins[std::size_t(y)].second && k < kSize / 2; ++k)
                 m = std::max(m, magnitude[k]);
-            const double db = 20.0 * std::log10(std::max(m, 1e-9));
-            put(image, x, y, heat((db + 84.0) / 80.0));
+            const double db = 20.0 * std::log10(std::max(m, 1e-12));
+            levels[std::size_t(y) * std::size_t(specWidth) + std::size_t(x)] = db;
+            loudest = std::max(loudest, db);
+        }
+    }
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < specWidth; ++x)
+            put(image, x, y,
+                heat((levels[std::size_t(y) * std::size_t(specWidth) + std::size_t(x)] - loudest + kRangeDb) / kRangeDb));
+    auto rowOf = [&](double hz) {
+        return static_cast<int>(std::lround(rows * (1.0 - std::log(hz / kLowHz) / std::log(kHighHz / kLowHz)) - 0.5));
+    };
+    const bool marked = markHz > kLowHz && markHz < kHighHz;
+    const Color cyan{40, 230, 240, 255};
+    if (strip) {
+        // The line spectrum of the whole loop (one long Hann window, about
+        // 1.3 Hz a bin: the orders of the engine's cycle stand apart), one bar
+        // a row, 48 dB long; the loudest row in yellow. A loop that sounds at
+        // its firing frequency has its longest bar on the cyan line.
+        std::size_t n = 1;
+        while (n * 2 <= std::min<std::size_t>(input.size(), 32768)) n *= 2;
+        std::vector<double> lre(n), lim(n, 0.0);
+        for (std::size_t i = 0; i < n; ++i)
+            lre[i] = input[i] * (0.5 - 0.5 * std::cos(kTwoPi * double(i) / double(n - 1)));
+        const Fft lineFft(n);
+        lineFft(lre, lim);
+        std::vector<double> rowDb(std::size_t(std::max(rows, 0)), -300.0);
+        double top = -300.0;
+        int topRow = -1;
+        for (int y = 0; y < rows; ++y) {
+            const auto [k0, k1] = bandOf(y, kRate / double(n));
+            double m = 0;
+            for (std::size_t k = k0; k <= k1 && k < n / 2; ++k) m = std::max(m, std::hypot(lre[k], lim[k]));
+            rowDb[std::size_t(y)] = 20.0 * std::log10(std::max(m, 1e-12));
+            if (rowDb[std::size_t(y)] > top) top = rowDb[std::size_t(y)], topRow = y;
+        }
+        const int x0 = specWidth + 2, barMax = kStripWidth - 8;
+        fill(image, specWidth, 0, kStripWidth, rows, Color{10, 12, 20, 255});
+        fill(image, specWidth, 0, 1, rows, Color{90, 90, 110, 255});
+        if (marked) fill(image, x0, rowOf(markHz), barMax, 1, Color{20, 110, 120, 255});
+        for (int y = 0; y < rows; ++y) {
+            const int length = static_cast<int>(std::lround(std::clamp((rowDb[std::size_t(y)] - top + 30.0) / 30.0, 0.0, 1.0) * barMax));
+            fill(image, x0, y, length, 1, y == topRow ? Color{255, 220, 60, 255} : Color{200, 200, 215, 255});
+        }
+        if (marked) {
+            // Arrow heads either side of the strip at the firing frequency.
+            const int y = rowOf(markHz);
+            for (int i = 0; i < 3; ++i) {
+                fill(image, width - 1 - i, y - i, 1, 2 * i + 1, cyan);
+                fill(image, specWidth - 3 + i, y - i, 1, 2 * i + 1, cyan);
+            }
         }
     }
     // Frequency axis: faint guides at 100 Hz, 1 kHz and 10 kHz with their
-    // labels, ticks at 50, 200, 500 Hz, 2 and 5 kHz.
-    auto rowOf = [&](double hz) {
-        return static_cast<int>(std::lround(rows * (1.0 - std::log(hz / kLowHz) / std::log(kHighHz / kLowHz))));
-    };
+    // labels, ticks at 20, 50, 200, 500 Hz, 2 and 5 kHz.
     for (double hz : {100.0, 1000.0, 10000.0}) {
         const int y = rowOf(hz);
-        for (int x = 0; x < width; x += 3) put(image, x, y, Color{90, 90, 110, 255});
+        for (int x = 0; x < specWidth; x += 3) put(image, x, y, Color{90, 90, 110, 255});
         const std::string label = hz >= 10000 ? "10K" : hz >= 1000 ? "1K" : "100";
         fill(image, 1, y - 8, 6 * static_cast<int>(label.size()) + 1, 8, Color{0, 0, 4, 255});
         drawText(image, 2, y - 8, label, Color{170, 170, 190, 255});
     }
-    for (double hz : {50.0, 200.0, 500.0, 2000.0, 5000.0}) fill(image, 0, rowOf(hz), 4, 1, Color{170, 170, 190, 255});
-    // The expected firing frequency: cyan ticks at both edges and a dotted line.
-    if (markHz > kLowHz && markHz < kHighHz) {
+    for (double hz : {20.0, 50.0, 200.0, 500.0, 2000.0, 5000.0}) fill(image, 0, rowOf(hz), 4, 1, Color{170, 170, 190, 255});
+    // The expected firing frequency: cyan ticks at both edges of the
+    // spectrogram and a dotted line, two rows thick so it reads at sheet size.
+    if (marked) {
         const int y = rowOf(markHz);
-        const Color cyan{40, 230, 240, 255};
-        fill(image, 0, y, 7, 1, cyan);
-        fill(image, width - 7, y, 7, 1, cyan);
-        for (int x = 10; x < width - 10; x += 6) put(image, x, y, cyan);
+        fill(image, 0, y, 9, 2, cyan);
+        fill(image, specWidth - 9, y, 9, 2, cyan);
+        for (int x = 12; x < specWidth - 12; x += 5) fill(image, x, y, 2, 2, cyan);
     }
     // Waveform: min/max per column, red where the level reaches 0.99.
     const int mid = rows + kWaveRows / 2;
-    fill(image, 0, rows, width, kWaveRows, Color{14, 18, 24, 255});
-    for (int x = 0; x < width; ++x) {
-        const std::size_t a = static_cast<std::size_t>(x * total / width);
-        const std::size_t b = std::max(a + 1, static_cast<std::size_t>((x + 1) * total / width));
+    fill(image, 0, rows, specWidth, kWaveRows, Color{14, 18, 24, 255});
+    for (int x = 0; x < specWidth; ++x) {
+        const std::size_t a = static_cast<std::size_t>(x * total / specWidth);
+        const std::size_t b = std::max(a + 1, static_cast<std::size_t>((x + 1) * total / specWidth));
         float lo = 0, hi = 0;
         for (std::size_t i = a; i < b && i < samples.size(); ++i) lo = std::min(lo, samples[i]), hi = std::max(hi, samples[i]);
         const bool clipped = std::max(-lo, hi) >= 0.99f;
@@ -250,8 +280,8 @@ Image spectrogramImage(const Mono& input, int width, int height, bool loop, doub
     if (loop) {
         // The seam: green when the ends meet within 0.04, red otherwise.
         const bool ok = seamOf(input) <= 0.04f;
-        fill(image, width / 2, rows, 1, kWaveRows, ok ? Color{60, 220, 90, 255} : Color{255, 40, 40, 255});
-        fill(image, width / 2 - 1, 0, 3, 4, ok ? Color{60, 220, 90, 255} : Color{255, 40, 40, 255});
+        fill(image, specWidth / 2, rows, 1, kWaveRows, ok ? Color{60, 220, 90, 255} : Color{255, 40, 40, 255});
+        fill(image, specWidth / 2 - 1, 0, 3, 4, ok ? Color{60, 220, 90, 255} : Color{255, 40, 40, 255});
     }
     return image;
 }
