@@ -30,11 +30,13 @@
 #include "vehicle/drivetrain.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -88,6 +90,18 @@ private:
     StatusTone tone_ = StatusTone::Neutral;
 };
 
+// Successes in green, refusals and failures in orange; a plain message keeps
+// the colour its screen gives text there.
+inline Color statusToneColour(StatusTone tone, Color neutral)
+{
+    switch (tone) {
+    case StatusTone::Success: return kAccent;
+    case StatusTone::Failure: return kOrange;
+    case StatusTone::Neutral: break;
+    }
+    return neutral;
+}
+
 inline constexpr const char* kWindowTitle = "Korvane | Vornick Native";
 // The game runs on Linux: the message names the executable as it is here.
 inline constexpr const char* kAssetsMissingError =
@@ -139,7 +153,7 @@ struct CustomizationState {
     int slot = 0;   // cosmetic slot 0..15
     bool picker_open = false;
     bool parts_inventory_open = false;
-    std::string search;  // printable ASCII, at most 40 bytes
+    std::string search;  // UTF-8, at most 40 bytes
     bool search_focus = false;
     ListKind list_kind = ListKind::PerformancePart;
     int channel = 0;  // part slot shown in a group
@@ -156,6 +170,9 @@ struct CustomizationState {
     // The one list the garage opened: its group, or its cosmetic slot (-1: none).
     int garage_group = -1;
     int garage_slot = -1;
+    // The whole screen opened from the garage's workshop entry: leaving it
+    // goes back to the garage rather than to the menu.
+    bool workshop_from_garage = false;
 };
 
 struct GarageEngineState {
@@ -188,6 +205,31 @@ struct FocusState {
 };
 
 // A still part of a screen kept as an opaque picture (see layer_cache.cpp).
+// What the screens drew this frame, kept only while a test hands App a log.
+struct DrawnText {
+    std::string text;
+    float x = 0;
+    float y = 0;
+    float size = 0;
+    Color colour;
+};
+struct DrawnButton {
+    Rect rect;
+    std::string label;
+    float label_size = 0;
+    bool primary = false;
+    bool enabled = true;
+};
+struct DrawLog {
+    std::vector<DrawnText> texts;
+    std::vector<DrawnButton> buttons;
+    void clear()
+    {
+        texts.clear();
+        buttons.clear();
+    }
+};
+
 struct CachedLayer {
     RenderTarget target;
     std::vector<int> key;  // what the picture shows
@@ -227,6 +269,11 @@ struct TextOverflow {
 };
 
 inline constexpr std::size_t kMaxConfigurationNameBytes = 40;
+// Added to "PHARES ALLUMÉS" / "PHARES ÉTEINTS" when K changes nothing the
+// car's picture can show.
+inline constexpr std::string_view kUnseenHeadlightsText = " — sans effet visible sur cette voiture.";
+// "N° 3": shown on a configuration's card before its name.
+std::string configurationNumberLabel(int number);
 inline constexpr int kSavedConfigurationsPerPage = 6;
 
 class App {
@@ -331,7 +378,12 @@ public:
     // ---- UI toolkit, main menu, free drive, session summary ----------------
     // Immediate-mode widgets in layout units; each returns what the mouse did
     // to it this frame.
-    bool button(Rect rect, const std::string& text, bool primary, bool enabled = true);
+    // The label takes the largest pixel-font size up to largestLabel that
+    // fits; a row passes its rowLabelSize so every label of it shares one.
+    bool button(Rect rect, const std::string& text, bool primary, bool enabled = true, float largestLabel = 20);
+    float buttonLabelSize(const std::string& text, float width, float largestLabel = 20) const;
+    // The one label size of a row of buttons: (width, label) of each.
+    float rowLabelSize(std::initializer_list<std::pair<float, std::string_view>> row) const;
     bool slider(Rect rect, double& value, double min, double max);
     void pixelText(const std::string& text, float x, float y, float size, Color colour);
     float pixelTextWidth(const std::string& text, float size) const;
@@ -405,14 +457,25 @@ public:
     // Keyboard and pad focus of buttons-only screens (app/app_focus.cpp).
     bool focusRingActive() const;
     const FocusState& focus() const { return focus_; }
+    // A field or card that takes the focus like a button: true while it
+    // holds the shown focus; Enter pressed for it shows in focus().activate.
+    bool focusItem(Rect rect, bool primary);
 
     void menu();
     void freeDriveScene();
     void startFreeDrive();
     void openShowroom(bool catalogueView);
     void openCustomization();
+    // The garage's workshop entry (and its key): the whole customization
+    // screen, every list, tool and preparation, returning to the garage.
+    void openWorkshop();
+    // "< RETOUR" or Escape on the whole customization screen: the car saved,
+    // back to the garage when the workshop came from there, else the menu.
+    void leaveWorkshop();
     void garageBack();
     void openSettingsLayer();
+    // Power bench and sound pop-ups closed, the sound demo stopped.
+    void closeGaragePopups();
     EffectAnchors effectAnchors() const;
     void drawParticles(bool frontLayer);
     // After the frame's simulation steps: the effects list, the drawing-only
@@ -424,6 +487,9 @@ public:
     const RoadView& roadView() const { return classicFreeDriveLook_ ? kClassicRoadView : kRoadView; }
     // The drawing-only posture of the player's car this frame.
     CarMotionLook playerMotionLook() const;
+    // The player's car posture as drawn: the model's pitch and heave plus
+    // the drawing-only motion.
+    CarPosture playerDrawnPosture() const;
     // Pieces of the free-drive scene (screens/road_scene.cpp); the world
     // ones draw in world units through the road view's transform.
     void drawClassicRoad();
@@ -506,11 +572,13 @@ public:
     // The customization backdrop of the current index, plain, behind the
     // transmission and suspension screens.
     void drawTuningBackdrop();
-    // One labelled stepper-and-slider row of the suspension and posture screens.
+    // One labelled stepper-and-slider row of the suspension and posture
+    // screens; the slider stores its value to shownStep, the precision of
+    // valueText, so the figure shown is the figure kept.
     void suspensionRow(int row, const std::string& label, double& value, double min, double max, double step,
-                       const std::string& valueText);
+                       const std::string& valueText, double shownStep);
     void postureRow(int row, const std::string& label, double& value, double min, double max, double step,
-                    const std::string& valueText);
+                    const std::string& valueText, double shownStep);
     // One stepper row of the settings layer: -1 for "<", +1 for ">", else 0.
     int settingRow(float y, const std::string& label, const std::string& value);
     // The settings layer's page of the seven category volumes.
@@ -591,9 +659,13 @@ public:
     const std::string& tooltip() const { return tooltip_; }
     // Where the tooltip box lands for the current text and layout mouse.
     Rect tooltipRect() const;
+    // Where the FPS counter is drawn on the current screen, clear of its buttons.
+    Rect fpsCounterRect() const;
     // A scene method called on its own sees the pointer (and this frame's
     // press, if any) at mouse, on the layout as it stands.
     void setLayoutMouseForTest(Vec2 mouse);
+    // Texts and buttons drawn from now on are added to log (null: none).
+    void setDrawLog(DrawLog* log) { drawLog_ = log; }
     void setSceneInputEnabled(bool enabled) { sceneInputEnabled_ = enabled; }
     // Traffic, ABS and traction control of the live settings reach the
     // running drive; the step accumulator starts again.
@@ -734,6 +806,7 @@ private:
     long long frameCounter_ = 0;
     bool quit_ = false;
     FocusState focus_;
+    DrawLog* drawLog_ = nullptr;
 
     // ---- Showroom and garage state ----
     struct ShowroomPreview {
@@ -749,7 +822,8 @@ private:
     void drawCardFaces(const std::vector<int>& cards);
     void drawShowroomDetail(int index);
     void drawShowroomRemoval();
-    // Toggle, save the active car, and return the toggle's message.
+    // Toggle, save the active car, and return the toggle's message (empty
+    // when the save failed: the status line already says so).
     std::string_view toggleRollCage();
     std::string_view toggleHeadlights();
     std::vector<int> showroomList_;
@@ -776,6 +850,9 @@ private:
     CachedLayer customizationBackground_;
     void drawCustomizationBackground(bool style);
     EntryListCache customizationList_;
+    CachedLayer pickerCards_;
+    VehicleBuild pickerCardsBuild_;
+    int pickerCardsGeneration_ = 0;
     PreviewSpecCache customizationPreview_;
     EntryListKey customizationListKey() const;
     void reopenCustomizationList();
@@ -786,8 +863,19 @@ private:
     void switchCustomizationCar(int step);
     void customizationSearchKeys();
     void customizationPickerKeys();
-    void drawCustomizationPicker();
-    void drawPickerCard(int id, float x);
+    void drawCustomizationPicker(float bottomRowLabelSize);
+    // The one label size of the bottom row in the screen's present state.
+    float customizationBottomRowSize();
+    // The page's cards: their faces kept as one picture while nothing they
+    // show changes, the clicks taken every frame.
+    void drawPickerCards(const int* ids, int shown);
+    std::vector<int> pickerCardsKey(const int* ids, int shown);
+    void drawPickerCardFace(int id, float x);
+    void pickerCardClick(int id, float x);
+    // The car with a looks item fitted, as large as the card's picture box.
+    // veil: laid over it (the card's fill at half) for a refused entry.
+    void drawPickerCar(const VehicleBuild& build, Rect box, Color veil);
+    void drawTyreSmokePreview(const VehicleBuild& preview, const DrivetrainSpec& spec, const CarFit& fit);
     void drawCustomizationPreview(const VehicleBuild& preview, const DrivetrainSpec& spec);
     void drawCustomizationStatistics(const DrivetrainSpec& spec);
     // A sprite's source rectangle scaled to fit box, centred in it.

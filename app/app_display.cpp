@@ -100,7 +100,7 @@ bool App::applyDisplaySettings(const SettingsRecord& requested)
     renderer_->flush();
     RenderTarget target(record.width, record.height);
     if (!target.valid()) {
-        statusLine_.set("Résolution indisponible : réglages conservés.");
+        statusLine_.fail("Résolution indisponible : réglages conservés.");
         return false;
     }
     window_->leaveFullscreen();
@@ -130,7 +130,7 @@ bool App::applyDisplaySettings(const SettingsRecord& requested)
                          : record.mode == DisplayMode::Fullscreen ? window_->fullscreen()
                                                                   : !window_->borderless() && !window_->fullscreen();
     if (!reached) {
-        statusLine_.set("Ce mode d'affichage n'a pas pu être activé.");
+        statusLine_.fail("Ce mode d'affichage n'a pas pu être activé.");
         return false;
     }
     renderTarget_ = std::move(target);
@@ -146,6 +146,8 @@ void App::requestDisplayChange()
     snapResolution(settingsEditing_);
     settingsPrevious_ = settings_;
     if (applyDisplaySettings(settingsEditing_)) {
+        // A new question: what was said of the last change is over.
+        statusLine_.clear();
         confirmationPending_ = true;
         confirmationDeadline_ = monotonicSeconds() + kConfirmationSeconds;
         return;
@@ -163,9 +165,9 @@ void App::confirmDisplayChange()
     fs::create_directories(options_.dataDir, ec);  // a failure shows in the write's error
     std::string error;
     if (saveSettings(settings_, (fs::path(options_.dataDir) / "settings.ini").string(), error))
-        statusLine_.set("Réglages enregistrés.");
+        statusLine_.succeed("Réglages enregistrés.");
     else
-        statusLine_.set("Réglages actifs, mais enregistrement impossible : " + error);
+        statusLine_.fail("Réglages actifs, mais enregistrement impossible : " + error);
 }
 
 void App::revertDisplayChange()

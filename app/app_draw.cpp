@@ -140,22 +140,31 @@ void App::drawTooltip()
     boxText(tooltip_, Rect{box.x + 10, box.y + 8, box.width - 20, 15}, TextBoxStyle{15, 15, kWhite});
 }
 
+Rect App::fpsCounterRect() const
+{
+    const bool noLayer = !settingsOverlayOpen_ && !confirmationPending_;
+    // Each screen's counter sits in a gap of its own, clear of every button:
+    // customization above its header buttons, the suspension screen between
+    // its header and its settings panel.
+    if ((screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) && noLayer)
+        return Rect{1150, 2, 110, 21};
+    if (screen_ == Screen::Transmission && noLayer) return Rect{1050, 74, 151, 24};
+    if (screen_ == Screen::Suspension && noLayer) return Rect{1084, 99, 151, 21};
+    // The showroom's main button fills the bottom right: the counter sits
+    // under the places count instead.
+    if (screen_ == Screen::Showroom && noLayer) return Rect{1121, 72, 151, 24};
+    return Rect{1121, 691, 151, 24};
+}
+
 void App::drawFpsCounter()
 {
     if (!settings_.show_fps || (screen_ == Screen::Garage && garageMenu_.hide_interface)) return;
-    const bool noLayer = !settingsOverlayOpen_ && !confirmationPending_;
-    Rect box{1121, 691, 151, 24};
-    float size = 16;
-    if ((screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) && noLayer) {
-        box = Rect{1040, 55, 110, 24};
-        size = 14;
-    } else if ((screen_ == Screen::Transmission || screen_ == Screen::Suspension) && noLayer) {
-        box = Rect{1050, 74, 151, 24};
-    }
+    const Rect box = fpsCounterRect();
+    const float size = box.height < 24 ? 14 : 16;
     char text[32];
     std::snprintf(text, sizeof text, "%i FPS", window_->clock().fps());
     renderer_->fillRect(box, kDarkInk);
-    uiText(text, box.x + 12, box.y + 4, size, kAccent);
+    uiText(text, box.x + 12, box.y + (box.height - size) / 2, size, kAccent);
 }
 
 void App::captureFrame(const std::string& name)
@@ -187,7 +196,7 @@ void App::reportCaptureFailures()
     if (!captureWriter_) return;
     // A screenshot that cannot be written is not fatal: the game goes on.
     for (const std::string& path : captureWriter_->takeFailures())
-        statusLine_.set("Capture impossible : " + fs::path(path).filename().string());
+        statusLine_.fail("Capture impossible : " + fs::path(path).filename().string());
 }
 
 } // namespace korvane

@@ -1,11 +1,16 @@
 // Keyboard and pad focus for the screens and layers that are buttons only
 // (the menu, the pause layer, the settings and confirmation layers, the
-// tuning screens): the arrows move a focus from button to button, by where
+// tuning screens, the garage's pop-ups): the arrows move a focus from button to button, by where
 // they are drawn, and Enter presses the focused one. A game pad plays as
 // those keys (platform/gamepad.h), so the same buttons work from a pad.
-// Screens with keys of their own for the arrows and Enter (the showroom's
-// list, the garage menu, customization, saved configurations, free drive
-// on the road) keep them; there the focus stays off.
+// The saved configurations join them (their name field and cards take the
+// focus as buttons do) while no name is being typed, and so does the
+// customization screen while no list is open (its group cards, tool row
+// and bottom row): there Left and Right keep switching cars until Up or
+// Down, or a pad, shows the focus. Screens with keys of
+// their own for the arrows and Enter (the showroom's list, the garage menu,
+// customization, free drive on the road) keep them; there the focus stays
+// off.
 #include "app/app.h"
 
 #include <algorithm>
@@ -44,13 +49,18 @@ int neighbour(const std::vector<Rect>& rects, int from, float dx, float dy)
 
 bool App::focusRingActive() const
 {
+    // Layers and the garage's pop-ups are buttons only: the screen under
+    // them takes no input while they are open.
     if (confirmationPending_ || settingsOverlayOpen_) return true;
-    if (popups_.power_bench || popups_.sound) return false;
+    if (popups_.power_bench || popups_.sound) return true;
     switch (screen_) {
     case Screen::Menu:
     case Screen::Transmission:
     case Screen::Suspension:
     case Screen::Posture: return true;
+    case Screen::SavedConfigurations: return !savedConfigurations_.name_entry;
+    case Screen::Customization:
+    case Screen::CustomizationDirect: return !customization_.picker_open && !customization_.opened_from_garage;
     case Screen::FreeDrive: return freeDrivePaused_;
     default: return false;
     }
@@ -61,7 +71,8 @@ void App::beginFocusFrame()
     const Input& in = input();
     const bool active = focusRingActive();
     const int context = active ? int(screen_) | int(settingsOverlayOpen_) << 8 | int(confirmationPending_) << 9 |
-                                     int(freeDrivePaused_) << 10
+                                     int(freeDrivePaused_) << 10 | int(popups_.power_bench) << 11 |
+                                     int(popups_.sound) << 12
                                : -1;
     if (context != focus_.context) {
         focus_.previous.clear();
@@ -78,8 +89,11 @@ void App::beginFocusFrame()
     focus_.activate = false;
     const int count = int(focus_.previous.size());
     if (!active) return;
+    const bool sideways = in.keyPressedOrRepeated(Key::Left) || in.keyPressedOrRepeated(Key::Right);
+    const bool carArrowsOnly = (screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) &&
+                               !popups_.power_bench && !popups_.sound;
     const bool arrow = in.keyPressedOrRepeated(Key::Up) || in.keyPressedOrRepeated(Key::Down) ||
-                       in.keyPressedOrRepeated(Key::Left) || in.keyPressedOrRepeated(Key::Right);
+                       (sideways && !carArrowsOnly);
     if (count == 0) {
         // A layer that just opened has no buttons known yet: the focus shows
         // once this frame has drawn them.
@@ -104,9 +118,12 @@ void App::beginFocusFrame()
         Key key;
         float dx, dy;
     } arrows[] = {{Key::Up, 0, -1}, {Key::Down, 0, 1}, {Key::Left, -1, 0}, {Key::Right, 1, 0}};
+    const bool carArrows = (screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) &&
+                           !popups_.power_bench && !popups_.sound;
     for (const auto& a : arrows) {
         if (!in.keyPressedOrRepeated(a.key)) continue;
         if (!focus_.visible || focus_.focused < 0) {
+            if (carArrows && a.dx != 0) continue;  // still the car switch
             if (focus_.focused < 0) focus_.focused = firstFocus();
             focus_.visible = true;
             continue;
@@ -118,6 +135,8 @@ void App::beginFocusFrame()
                        (in.keyPressed(Key::KeypadEnter) && !in.altPressed(Key::KeypadEnter));
     focus_.activate = enter && focus_.visible && focus_.focused >= 0;
 }
+
+bool App::focusItem(Rect rect, bool primary) { return focusButton(rect, primary); }
 
 bool App::focusButton(Rect rect, bool primary)
 {

@@ -20,7 +20,7 @@ void App::startFreeDrive()
 {
     if (!options_.smokeTest && !activeCarOwned()) {
         openShowroom(false);
-        statusLine_.set("Votre garage est vide. Choisissez une voiture dans le showroom.");
+        statusLine_.fail("Votre garage est vide. Choisissez une voiture dans le showroom.");
         return;
     }
     stopGarageEngine();
@@ -59,6 +59,7 @@ void App::openShowroom(bool catalogueView)
     showroom_.garage_view = !(catalogueView || options_.smokeTest);
     showroom_.pending_removal = -1;
     stopGarageEngine();
+    closeGaragePopups();  // B leaves the garage with a pop-up open
     customization_.picker_open = false;
     customization_.parts_inventory_open = false;
     showroom_.search_focus = false;
@@ -81,6 +82,7 @@ void App::openCustomization()
     }
     CustomizationState& c = customization_;
     c.opened_from_garage = false;
+    c.workshop_from_garage = false;
     c.garage_group = -1;
     c.garage_slot = -1;
     c.tyre_smoke = false;
@@ -97,6 +99,33 @@ void App::openCustomization()
     c.replace_on_type = false;
     statusLine_.clear();
     screen_ = Screen::Customization;
+}
+
+void App::closeGaragePopups()
+{
+    popups_.power_bench = false;
+    popups_.sound = false;
+    popups_.sound_closing_time = 0.0;
+}
+
+void App::openWorkshop()
+{
+    openCustomization();
+    if (screen_ == Screen::Customization) customization_.workshop_from_garage = true;
+}
+
+void App::leaveWorkshop()
+{
+    saveActiveCar();
+    if (customization_.workshop_from_garage) {
+        customization_.workshop_from_garage = false;
+        customization_.picker_open = false;
+        customization_.search_focus = false;
+        statusLine_.clear();
+        screen_ = Screen::Garage;
+    } else {
+        screen_ = Screen::Menu;
+    }
 }
 
 void App::garageBack()
@@ -225,6 +254,16 @@ void App::stepGarageEngine(bool throttle, double dt)
     garageEngine_.rpm = rpm;
 }
 
+CarPosture App::playerDrawnPosture() const
+{
+    const WheelGeometry& g = wheelGeometry(activeBuild_.content_source, activeBuild_.car);
+    CarPosture posture = carPosture(g, &freeDrive_.state, freeDrive_.spec);
+    const CarMotionLook look = playerMotionLook();
+    posture.theta += look.extra_pitch_rad;
+    posture.z -= look.lower_px / posture.ppm;
+    return posture;
+}
+
 EffectAnchors App::effectAnchors() const
 {
     EffectAnchors a;
@@ -236,10 +275,7 @@ EffectAnchors App::effectAnchors() const
 
     // The posture the car is drawn with, drawing-only motion included, so
     // smoke leaves the tyres and flames the outlets as they show.
-    CarPosture posture = carPosture(g, &freeDrive_.state, freeDrive_.spec);
-    const CarMotionLook look = playerMotionLook();
-    posture.theta += look.extra_pitch_rad;
-    posture.z -= look.lower_px / posture.ppm;
+    const CarPosture posture = playerDrawnPosture();
     const double c = std::cos(posture.theta), sn = std::sin(posture.theta);
     const double px = posture.px, py = posture.py;
 

@@ -148,7 +148,7 @@ bool App::saveActiveCar()
 void App::addCarToGarage(int catalogueIndex)
 {
     if (inventory_.owns(catalogueIndex)) {
-        statusLine_.set("Cette voiture est déjà dans votre garage.");
+        statusLine_.fail("Cette voiture est déjà dans votre garage.");
         return;
     }
     if (!saveActiveCar()) return;
@@ -169,13 +169,13 @@ void App::addCarToGarage(int catalogueIndex)
         return;
     }
     inventory_ = std::move(next);
-    statusLine_.set("VOITURE AJOUTÉE AU GARAGE (" + std::to_string(inventory_.cars.size()) + " / 8)");
+    statusLine_.succeed("VOITURE AJOUTÉE AU GARAGE (" + std::to_string(inventory_.cars.size()) + " / 8)");
 }
 
 bool App::activateCar(VehicleBuild build)
 {
     if (!options_.smokeTest && !inventory_.owns(catalogueIndexOf(build))) {
-        statusLine_.set("Ajoutez cette voiture depuis le showroom avant de la charger.");
+        statusLine_.fail("Ajoutez cette voiture depuis le showroom avant de la charger.");
         return false;
     }
     if (!saveActiveCar()) return false;
@@ -190,6 +190,9 @@ bool App::activateCar(VehicleBuild build)
     stopGarageEngine();
     activeBuild_ = std::move(build);
     drivetrain_ = deriveDrivetrain(activeBuild_);
+    // What was said of the last car is not said of this one ("Pièce sans
+    // variante pour cette voiture."); callers add their own message after.
+    statusLine_.clear();
     customization_.parts_inventory_open = false;
     customization_.picker_open = false;
     customization_.search.clear();
@@ -250,9 +253,10 @@ void App::removeCarFromGarage(int catalogueIndex)
     showroom_.garage_view = true;
     showroom_.category_filter = -1;
     showroom_.search.clear();
-    showroom_.page = 0;
     showroom_.selected = activeCarOwned() ? catalogueIndexOf(activeBuild_) : -1;
-    statusLine_.set("VOITURE RETIRÉE — place libérée, préparation archivée.");
+    // The page that shows the car now selected, not the first page under it.
+    showroom_.page = std::max(0, showroomPositionOf(showroomList(), showroom_.selected)) / kShowroomCardsPerPage;
+    statusLine_.succeed("VOITURE RETIRÉE — place libérée, préparation archivée.");
 }
 
 void App::selectShowroomCar()
@@ -269,7 +273,7 @@ void App::selectShowroomCar()
     } else {
         openGarageFirstPage();
     }
-    statusLine_.set("VOITURE CHARGÉE : " + std::string(vehicleRecord(catalogueIndexOf(activeBuild_)).name));
+    statusLine_.succeed("VOITURE CHARGÉE : " + std::string(vehicleRecord(catalogueIndexOf(activeBuild_)).name));
 }
 
 VehicleBuild App::previewBuildOf(int catalogueIndex)
@@ -289,7 +293,7 @@ VehicleBuild App::previewBuildOf(int catalogueIndex)
     } else if (inventory_.owns(catalogueIndex)) {
         // An owned car always has its file; one that went missing is shown
         // as it left the factory, and the player is told.
-        statusLine_.set("Sauvegarde de cette voiture introuvable : préparation d'usine affichée.");
+        statusLine_.fail("Sauvegarde de cette voiture introuvable : préparation d'usine affichée.");
     }
     return build;
 }
@@ -358,7 +362,7 @@ void App::saveConfiguration(bool update)
                          (cause == std::string::npos ? failure : failure.substr(cause + 3)));
         return;
     }
-    statusLine_.set(update ? "CONFIGURATION MISE À JOUR" : "VOITURE ENREGISTRÉE");
+    statusLine_.succeed(update ? "CONFIGURATION MISE À JOUR" : "VOITURE ENREGISTRÉE");
 }
 
 void App::loadConfiguration()
@@ -385,7 +389,7 @@ void App::loadConfiguration()
     } else {
         openGarageFirstPage();
     }
-    statusLine_.set("VOITURE CHARGÉE : " + activeBuild_.saved_name);
+    statusLine_.succeed("VOITURE CHARGÉE : " + activeBuild_.saved_name);
 }
 
 } // namespace korvane

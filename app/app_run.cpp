@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "render/item_support.h"
+
 #include <cstdio>
 #include <iostream>
 
@@ -37,6 +39,9 @@ void App::controls(double dt)
     const Input& input = this->input();
     const bool customizationScreen = screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect;
     beginPressFrame();
+    // The garage's pop-ups belong to the garage and customization screens:
+    // a screen change that did not close them leaves none open unseen.
+    if (screen_ != Screen::Garage && !customizationScreen) closeGaragePopups();
     // 1. Quit before any other key is looked at.
     if (input.controlPressed(Key::Q)) {
         quit_ = true;
@@ -56,7 +61,11 @@ void App::controls(double dt)
     if (input.keyPressed(Key::K) && !customizationBusy &&
         (customizationScreen || screen_ == Screen::FreeDrive || screen_ == Screen::Garage) &&
         (activeCarOwned() || options_.smokeTest)) {
-        toggleHeadlights();
+        const std::string_view state = toggleHeadlights();
+        // Said only where the car's picture cannot show it: no lights drawn
+        // for the model, or a front kit with lights of its own.
+        if (!state.empty() && screen_ != Screen::FreeDrive && !headlightSwitchShows(activeBuild_))
+            statusLine_.set(std::string(state) + std::string(kUnseenHeadlightsText));
     }
     // 4. The fallback display is always one key away.
     if (input.keyPressed(Key::F10)) applyFallbackDisplay();
@@ -79,21 +88,24 @@ void App::controls(double dt)
             switch (screen_) {
             case Screen::Customization:
             case Screen::CustomizationDirect:
-                if (customization_.picker_open) {
+                // A list the garage opened is the whole screen: one Escape
+                // goes back to the garage.
+                if (customization_.opened_from_garage) {
+                    returnToGarageFromCustomization();
+                } else if (customization_.picker_open) {
                     customization_.picker_open = false;
-                } else if (customization_.opened_from_garage) {
-                    customization_.opened_from_garage = false;
-                    statusLine_.clear();
-                    screen_ = Screen::Garage;
                 } else if (customization_.parts_inventory_open) {
                     customization_.parts_inventory_open = false;
                 } else {
-                    saveActiveCar();
-                    screen_ = Screen::Menu;
+                    leaveWorkshop();
                 }
                 break;
             case Screen::FreeDrive: freeDrivePaused_ = !freeDrivePaused_; break;
-            case Screen::SavedConfigurations: screen_ = savedConfigurationsReturn_; break;
+            case Screen::SavedConfigurations:
+                // A name being typed is put down first, as the showroom's search is.
+                if (savedConfigurations_.name_entry) savedConfigurations_.name_entry = false;
+                else screen_ = savedConfigurationsReturn_;
+                break;
             case Screen::Showroom:
                 if (showroom_.pending_removal >= 0) showroom_.pending_removal = -1;
                 else if (showroom_.search_focus) showroom_.search_focus = false;

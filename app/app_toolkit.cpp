@@ -83,8 +83,24 @@ void App::playSound(int id, double volume)
     if (audio_.ready() && settings_.sound) audio_.play(id, volume);
 }
 
-bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
+float App::buttonLabelSize(const std::string& text, float width, float largest) const
 {
+    for (int candidate = int(largest); candidate >= 11; --candidate)
+        if (pixelTextWidth(text, float(candidate)) <= width - 14) return float(candidate);
+    return 10;
+}
+
+float App::rowLabelSize(std::initializer_list<std::pair<float, std::string_view>> row) const
+{
+    float size = 20;
+    for (const auto& [width, text] : row) size = std::min(size, buttonLabelSize(std::string(text), width, size));
+    return size;
+}
+
+bool App::button(Rect rect, const std::string& text, bool primary, bool enabled, float largestLabel)
+{
+    const float size = buttonLabelSize(text, rect.width, largestLabel);
+    if (drawLog_) drawLog_->buttons.push_back(DrawnButton{rect, text, size, primary, enabled});
     const bool pointed = enabled && sceneInputEnabled_ && inside(rect, layoutMouse_);
     const bool focused = enabled && sceneInputEnabled_ && focusButton(rect, primary);
     const bool hovered = pointed || focused;
@@ -103,19 +119,11 @@ bool App::button(Rect rect, const std::string& text, bool primary, bool enabled)
         r.drawLine(Vec2{std::trunc(rect.x + 2), std::trunc(rect.y + 2)},
                    Vec2{std::trunc(rect.x + rect.width - 2), std::trunc(rect.y + 2)}, 1, hovered ? kWhite : kIdleHighlight);
 
-        // The label: the largest of sizes 20 to 10 that fits, else cut
-        // with an ellipsis at 10; never past the frame.
+        // The label at the row's size; a label too wide even at 10 is cut
+        // with an ellipsis, never run past the frame.
         const float room = rect.width - 14;
-        float size = 10;
         std::string label = text;
-        float width = 0;
-        for (int candidate = 20; candidate >= 10; --candidate) {
-            width = pixelTextWidth(text, float(candidate));
-            if (width <= room) {
-                size = float(candidate);
-                break;
-            }
-        }
+        float width = pixelTextWidth(text, size);
         if (width > room) {
             while (!label.empty() && pixelTextWidth(label + "\u2026", size) > room) {
                 std::size_t end = label.size() - 1;
@@ -185,6 +193,7 @@ float App::pixelTextWidth(const std::string& text, float size) const
 
 void App::pixelText(const std::string& text, float x, float y, float size, Color colour)
 {
+    if (drawLog_) drawLog_->texts.push_back(DrawnText{text, x, y, size, colour});
     if (textAudit_ && !text.empty()) auditText(text, Rect{x, y, pixelTextWidth(text, size), size});
     drawPixelLine(text, x, y, size, colour);
 }
@@ -369,6 +378,7 @@ void App::drawSmallText(const std::string& text, float x, float y, float size, C
 
 void App::uiText(const std::string& text, float x, float y, float size, Color colour)
 {
+    if (drawLog_) drawLog_->texts.push_back(DrawnText{text, x, y, size, colour});
     if (textAudit_ && !text.empty()) auditText(text, Rect{x, y, uiTextWidth(text, size), size});
     if (!renderer_) return;
     if (smallText(size)) drawSmallText(text, x, y, size, colour, nullptr);
@@ -466,6 +476,7 @@ float App::boxText(const std::string& text, Rect box, const TextBoxStyle& style)
         if (style.align == TextAlign::Centre) x = box.x + (box.width - w) / 2;
         else if (style.align == TextAlign::Right) x = box.x + box.width - w;
         const float y = box.y + float(i) * lineStep(fitted.size);
+        if (drawLog_) drawLog_->texts.push_back(DrawnText{line, x, y, fitted.size, style.colour});
         if (textAudit_) {
             // The lines must stay in the box itself.
             textContainers_.push_back(Rect{box.x, box.y, box.width, std::max(box.height, fitted.size)});
@@ -510,6 +521,7 @@ void App::textField(Rect field, const std::string& text, const std::string& plac
         if (x1 > x0) fillRect(Rect{x0, textAt.y - 3, x1 - x0, size + 5}, highlight);
     }
     const Color textInk = empty ? kSecondaryText : highlight.a > 0 ? kDarkInk : ink;
+    if (drawLog_ && (!empty || !focused)) drawLog_->texts.push_back(DrawnText{shown, x, textAt.y, size, textInk});
     if (!empty || !focused) drawTextClipped(shown, x, textAt.y, size, textInk, clip);
     if (focused) {
         const float caretX = empty ? textAt.x : std::min(x + width + 1, right - kCaretW);

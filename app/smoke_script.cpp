@@ -29,12 +29,6 @@ std::string fileText(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Where the road draws the player's car (layout units): its left edge, the
-// lane's top and the scale of the art.
-constexpr double kRoadCarX = 360;
-constexpr double kRoadCarScale = 1.25;
-double roadCarY(double lanePosition) { return lanePosition * 96 + 269; }
-
 } // namespace
 
 void App::smokeStep()
@@ -66,9 +60,8 @@ bool App::smokeProfileRoundTrips() const
 
 bool App::smokeFlamesLeaveTheTip(const EffectAnchors& anchors) const
 {
-    // The tip as the road draws it: its art at the outlets' base, unturned
-    // while the car is at rest.
-    const DriveState& s = freeDrive_.state;
+    // The tip as the road draws it: its art at the outlets' base, turned and
+    // lifted with the car's drawn posture.
     const ExhaustOutlets tip = exhaustOutlets(activeBuild_, drivetrain_.exhaust_index, drivetrain_.body_drop_px);
     const Image art =
         composeSprite(contentImages_, exhaustTipSprite(partArtSource(activeBuild_, PartSlot::Exhaust), tip.style));
@@ -77,21 +70,29 @@ bool App::smokeFlamesLeaveTheTip(const EffectAnchors& anchors) const
         return ix >= 0 && iy >= 0 && ix < art.width && iy < art.height &&
                art.pixels[(std::size_t(iy) * std::size_t(art.width) + std::size_t(ix)) * 4 + 3] > 0;
     };
+    const CarPosture posture = playerDrawnPosture();
+    const double c = std::cos(posture.theta), sn = std::sin(posture.theta);
+    const double carY = carWorldY(roadView(), freeDrive_.lane_position,
+                                  wheelGeometry(activeBuild_.content_source, activeBuild_.car));
     // Each flame's root on the tip's mouth: on (or within a pixel of) the
-    // drawn metal, with the metal behind it and open air ahead of it.
+    // drawn metal, with the metal behind it and open air ahead of it, in the
+    // tip's own pixels (the car's turn undone).
     int perOutlet[2][kMaxExhaustOutlets] = {};
-    bool onMouth = art.valid() && s.pitch_rad == 0 && s.heave_m == 0;
+    bool onMouth = art.valid();
     for (const Particle& p : effects_.particles) {
         const bool shift = p.kind == ParticleKind::ExhaustFlame;
         if (!shift && p.kind != ParticleKind::NitrousFlame) continue;
         if (p.outlet < 0 || p.outlet >= kMaxExhaustOutlets) return false;
         ++perOutlet[shift ? 0 : 1][p.outlet];
-        const double x = (p.x - kRoadCarX) / kRoadCarScale - tip.base_x;
-        const double y = (p.y - roadCarY(freeDrive_.lane_position)) / kRoadCarScale - tip.base_y;
+        const double u = (p.x - kPlayerWorldX) / kCarWorldScale - posture.px;
+        const double v = (p.y - carY) / kCarWorldScale + posture.z * posture.ppm - posture.py;
+        const double x = posture.px + c * u - sn * v - tip.base_x;
+        const double y = posture.py + sn * u + c * v - tip.base_y;
+        const double dirX = c * p.dir_x - sn * p.dir_y, dirY = sn * p.dir_x + c * p.dir_y;
         bool near = false;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) near = near || opaque(x + dx, y + dy);
-        onMouth = onMouth && near && !opaque(x + 3 * p.dir_x, y + 3 * p.dir_y) && opaque(x - 3 * p.dir_x, y - 3 * p.dir_y);
+        onMouth = onMouth && near && !opaque(x + 3 * dirX, y + 3 * dirY) && opaque(x - 3 * dirX, y - 3 * dirY);
     }
     // One gear-change pop and one nitrous flame per outlet of the tip.
     bool each = tip.count > 0 && anchors.outlet_count == tip.count;

@@ -67,9 +67,9 @@ void App::smokeWriteInventory(const std::vector<int>& rows)
     GarageInventory next;
     for (int row : rows) {
         if (!saveCarFile(root.vehiclesFolder(), makeFactoryBuild(row), error) || !addToInventory(next, row, error))
-            statusLine_.set(error);
+            statusLine_.fail(error);
     }
-    if (!writeInventory(root.inventoryPath(), next, error)) statusLine_.set(error);
+    if (!writeInventory(root.inventoryPath(), next, error)) statusLine_.fail(error);
     inventory_ = std::move(next);
 }
 

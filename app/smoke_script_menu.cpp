@@ -119,7 +119,8 @@ void App::smokeMenuRows(long long frame)
         openGarageFirstPage();
         break;
     case 703:
-        smokeCheck(screen_ == Screen::Garage && garageMenu_.page == 0 && garageMenuPage(0).size() == 4 &&
+        // Five entries: Style, Performance, the two showroom views and the workshop.
+        smokeCheck(screen_ == Screen::Garage && garageMenu_.page == 0 && garageMenuPage(0).size() == 5 &&
                        garageMenu_.stack.empty(),
                    "customization home is shown before Style and Performance leaves");
         smokeCapture("custom-accueil.png");

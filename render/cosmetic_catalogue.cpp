@@ -2,6 +2,7 @@
 
 #include "storage/vehicle_build.h"
 #include "vehicle/part_catalogue.h"
+#include "vehicle/search_text.h"
 #include "vehicle/vehicle_catalogue.h"
 
 #include <algorithm>
@@ -32,16 +33,9 @@ constexpr std::array<std::string_view, 16> kSlotMenuLabels{
     "FREINS VISUELS", "SIÈGES", "CROCHETS DE REMORQUAGE", "ÉCROUS",
     "VITRES", "PHARES", "FEUX ARRIÈRE", "COULEUR DES PHARES"};
 
-// Only ASCII letters change; the bytes of accented letters stay as they are.
-std::string asciiLower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-bool matches(std::string_view haystack, const std::string& loweredSearch) {
-    return loweredSearch.empty() || asciiLower(haystack).find(loweredSearch) != std::string::npos;
+// Case and accents do not count: "modele" finds "Modèle".
+bool matches(std::string_view haystack, const std::string& foldedSearch) {
+    return foldedSearch.empty() || foldForSearch(haystack).find(foldedSearch) != std::string::npos;
 }
 
 std::array<int, kRimCount> makeRimList() {
@@ -142,7 +136,7 @@ std::string_view cosmeticSlotMenuLabel(int slot) {
 }
 
 std::vector<int> slotEntries(int slot, std::string_view search, bool descending) {
-    const std::string needle = asciiLower(search);
+    const std::string needle = foldForSearch(search);
     std::vector<const CosmeticItem*> items;
     for (const CosmeticItem& item : cosmeticItems()) {
         if (item.slot != slot || baseItemId(item.id) != item.id) continue;
@@ -168,7 +162,7 @@ std::vector<int> rimEntries(int classFilter, std::string_view search, bool desce
         int rim_class;
         std::string_view name;
     };
-    const std::string needle = asciiLower(search);
+    const std::string needle = foldForSearch(search);
     std::vector<Entry> entries;
     for (const RimRecord& rim : rimRecords()) {
         if (baseRimId(rim.id) != rim.id) continue;

@@ -1,5 +1,6 @@
 #include "render/item_support.h"
 
+#include "render/compositor.h"
 #include "render/cosmetic_catalogue.h"
 #include "render/sprite_tables.h"
 
@@ -37,6 +38,16 @@ ItemSupport itemSupport(const VehicleBuild& build, int id)
         return {count > 0, fullKit && (count == 1 || count == 2)};
     }
     return {};
+}
+
+bool headlightSwitchShows(const VehicleBuild& build)
+{
+    const int kit = frontKitKind(build);
+    if (kit == 7 || kit == 11 || kit == 12) return false;
+    const SpriteRecord& on = modelSprite(headlightSprites(build.content_source, HeadlightVariant::On), build.car);
+    const SpriteRecord& off = modelSprite(headlightSprites(build.content_source, HeadlightVariant::Off), build.car);
+    if (isEmptySprite(on) && isEmptySprite(off)) return false;
+    return !(on == off);
 }
 
 } // namespace korvane

@@ -14,4 +14,9 @@ struct ItemSupport {
 // Unknown ids (0 included) and slots without per-model art are supported.
 ItemSupport itemSupport(const VehicleBuild& build, int id);
 
+// Whether switching the headlights changes the car's picture: the model
+// draws them differently on and off, and no front kit with lights of its
+// own (kinds 7, 11, 12) overrides the switch.
+bool headlightSwitchShows(const VehicleBuild& build);
+
 } // namespace korvane

@@ -79,10 +79,10 @@ struct Registry {
             const char* name;
             int rows, w, h;
         } partIcons[kPartIconGroupCount] = {
-            {"engine", 17, 124, 124},      {"suspension", 24, 124, 124},  {"turbo and supercharger", 27, 164, 164},
+            {"engine", 20, 124, 124},      {"suspension", 24, 124, 124},  {"turbo and supercharger", 27, 164, 164},
             {"ECU", 10, 124, 124},         {"nitrous", 8, 124, 124},      {"intake", 22, 164, 164},
             {"intercooler", 14, 124, 124}, {"pistons", 9, 124, 124},      {"exhaust", 51, 124, 124},
-            {"common", 1, 120, 90},
+            {"common", kCommonPartIconCount, 120, 90},
         };
         for (const auto& p : partIcons) add(std::string("part icon ") + p.name, 1, p.rows, p.w, p.h);
 

@@ -103,7 +103,7 @@ inline constexpr int kCosmeticIconGroupCount = 9;
 
 // Picker-card icons of performance parts, one table per part slot group.
 enum class PartIconGroup : int {
-    Engine = 0,       // 17
+    Engine = 0,       // 20: the 17 swap families, then flat, rotary, electric
     Suspension = 1,   // 24
     Induction = 2,    // 27, turbo and supercharger share it (164 × 164)
     Ecu = 3,          // 10
@@ -112,9 +112,27 @@ enum class PartIconGroup : int {
     Intercooler = 6,  // 14
     Pistons = 7,      // 9
     Exhaust = 8,      // 51
-    Common = 9,       // 1, every other slot (120 × 90)
+    Common = 9,       // 10, every other slot by its kind (120 × 90)
 };
 inline constexpr int kPartIconGroupCount = 10;
+// Engine icons after the swap families: the layouts no family draws.
+inline constexpr int kFlatEngineIcon = 17;
+inline constexpr int kRotaryEngineIcon = 18;
+inline constexpr int kElectricEngineIcon = 19;
+// The common table's icons, one per kind of part without a table of its own.
+enum class CommonPartIcon : int {
+    Tool = 0,  // anything else
+    Fuel,
+    Battery,
+    ElectricSystem,
+    ElectricMotor,
+    Overboost,
+    Gearbox,
+    Clutch,
+    Brakes,
+    Differential,
+};
+inline constexpr int kCommonPartIconCount = 10;
 
 // Flat table numbers; the file stores the tables in this order.
 inline constexpr int kTableBody = 0;

@@ -15,6 +15,7 @@ using namespace uiart;
 namespace {
 
 constexpr Color kOutline{14, 16, 22, 255};
+constexpr Color kSteelIcon{150, 154, 162, 255};
 
 // Twelve well-separated hues for the per-index colour shifts.
 Color hue(int i)
@@ -230,6 +231,196 @@ void wrenchIcon(Image& img, double cx, double cy, double s)
     ring(img, cx - s * 0.1, cy - s * 0.04, s * 0.26, s * 0.09, rgba(75, 230, 190));
 }
 
+// ---- The common table: one picture per kind of part ---------------------------
+// Drawn on the 120 x 90 canvas; cx, cy its centre, s its height.
+
+void fuelIcon(Image& img, double cx, double cy, double s)
+{
+    // A red jerrycan with its spout, and a drop of fuel.
+    const double w = s * 0.62, h = s * 0.78;
+    const double x = cx - w / 2 - s * 0.08, y = cy - h / 2 + s * 0.04;
+    vgrad(img, int(x), int(y), int(w), int(h), rgba(226, 46, 40), rgba(150, 24, 24), 6);
+    // the X pressed into its side
+    line(img, x + w * 0.18, y + h * 0.3, x + w * 0.82, y + h * 0.88, shade(rgba(226, 46, 40), 0.7), 3);
+    line(img, x + w * 0.82, y + h * 0.3, x + w * 0.18, y + h * 0.88, shade(rgba(226, 46, 40), 0.7), 3);
+    // the handle on top
+    frame(img, int(x + w * 0.12), int(y - s * 0.12), int(w * 0.46), int(s * 0.13), rgba(180, 30, 30), 3);
+    // the spout
+    line(img, x + w * 0.86, y + s * 0.02, x + w + s * 0.14, y - s * 0.14, rgba(190, 196, 206), 4);
+    disc(img, x + w + s * 0.15, y - s * 0.15, s * 0.035, rgba(60, 62, 70));
+    // the drop
+    disc(img, cx + s * 0.44, cy + s * 0.16, s * 0.08, rgba(250, 200, 40));
+    const double dx[3] = {cx + s * 0.37, cx + s * 0.51, cx + s * 0.44};
+    const double dy[3] = {cy + s * 0.13, cy + s * 0.13, cy - s * 0.02};
+    polygon(img, dx, dy, 3, rgba(250, 200, 40));
+}
+
+void batteryIcon(Image& img, double cx, double cy, double s)
+{
+    // A battery pack: the case, its two terminals and the charge bars.
+    const double w = s * 1.0, h = s * 0.56;
+    const double x = cx - w / 2, y = cy - h / 2 + s * 0.06;
+    rect(img, int(x), int(y), int(w), int(h), rgba(40, 44, 52));
+    rect(img, int(x), int(y), int(w), 2, rgba(110, 116, 128));
+    for (int k = 0; k < 4; ++k)
+        rect(img, int(x + w * 0.08 + k * w * 0.22), int(y + h * 0.2), int(w * 0.18), int(h * 0.6),
+             k < 3 ? rgba(70, 220, 120) : rgba(40, 80, 60));
+    rect(img, int(x + w * 0.16), int(y - s * 0.1), int(s * 0.12), int(s * 0.1), rgba(200, 60, 50));
+    rect(img, int(x + w * 0.72), int(y - s * 0.1), int(s * 0.12), int(s * 0.1), rgba(70, 72, 80));
+    text(img, int(x + w * 0.16), int(y - s * 0.24), "+", 2, rgba(230, 70, 60));
+    text(img, int(x + w * 0.74), int(y - s * 0.24), "-", 2, rgba(220, 222, 228));
+}
+
+void inverterIcon(Image& img, double cx, double cy, double s)
+{
+    // The electric system: a controller box with its heat-sink fins and the
+    // orange cables leaving it.
+    const double w = s * 0.8, h = s * 0.52;
+    const double x = cx - w / 2, y = cy - h / 2;
+    rect(img, int(x), int(y), int(w), int(h), rgba(70, 74, 86));
+    rect(img, int(x), int(y), int(w), 2, rgba(140, 146, 160));
+    for (int f = 0; f < 7; ++f) rect(img, int(x + w * 0.08 + f * w * 0.12), int(y - s * 0.12), 3, int(s * 0.12), kSteelIcon);
+    rect(img, int(x + w * 0.2), int(y + h * 0.25), int(w * 0.6), int(h * 0.5), rgba(24, 28, 36));
+    const double bx[6] = {cx - s * 0.02, cx + s * 0.08, cx + s * 0.01, cx + s * 0.06, cx - s * 0.07, cx - s * 0.01};
+    const double by[6] = {cy - s * 0.14, cy - s * 0.14, cy - s * 0.02, cy - s * 0.02, cy + s * 0.16, cy + s * 0.0};
+    polygon(img, bx, by, 6, rgba(250, 210, 40));
+    for (int k = 0; k < 2; ++k)
+        line(img, x + w, y + h * (0.35 + 0.3 * k), x + w + s * 0.2, y + h * (0.2 + 0.6 * k), rgba(240, 120, 30), 4);
+}
+
+void electricMotorIcon(Image& img, double cx, double cy, double s)
+{
+    // A motor seen from the side: a finned drum, its end bell and shaft.
+    const double w = s * 0.74, h = s * 0.6;
+    const double x = cx - w / 2 - s * 0.06, y = cy - h / 2;
+    vgrad(img, int(x), int(y), int(w), int(h), rgba(96, 104, 120), rgba(52, 56, 66), 6);
+    for (int f = 0; f < 6; ++f) rect(img, int(x), int(y + h * (0.12 + 0.14 * f)), int(w), 2, rgba(140, 148, 164));
+    rect(img, int(x + w), int(y + h * 0.1), int(s * 0.1), int(h * 0.8), rgba(170, 176, 188));
+    cylinderV(img, x + w + s * 0.1, cy - s * 0.06, s * 0.18, s * 0.12, rgba(210, 214, 222));
+    rect(img, int(x + w + s * 0.1), int(cy - s * 0.06), int(s * 0.18), int(s * 0.12), rgba(210, 214, 222));
+    rect(img, int(x - s * 0.06), int(y + h * 0.1), int(s * 0.06), int(h * 0.8), rgba(150, 156, 168));
+    line(img, x + w * 0.3, y, x + w * 0.2, y - s * 0.14, rgba(240, 120, 30), 4);
+    line(img, x + w * 0.5, y, x + w * 0.5, y - s * 0.14, rgba(240, 120, 30), 4);
+}
+
+void overboostIcon(Image& img, double cx, double cy, double s)
+{
+    // A power gauge pushed past its red zone, with a lightning bolt.
+    disc(img, cx, cy + s * 0.1, s * 0.4, rgba(30, 32, 40));
+    ring(img, cx, cy + s * 0.1, s * 0.4, 3, rgba(170, 176, 188));
+    for (int k = 0; k <= 8; ++k) {
+        const double a = M_PI * (1.0 + k / 8.0);
+        const Color tick = k >= 6 ? rgba(236, 60, 50) : rgba(220, 222, 228);
+        line(img, cx + std::cos(a) * s * 0.3, cy + s * 0.1 + std::sin(a) * s * 0.3, cx + std::cos(a) * s * 0.37,
+             cy + s * 0.1 + std::sin(a) * s * 0.37, tick, 2);
+    }
+    const double needle = M_PI * 1.92;
+    line(img, cx, cy + s * 0.1, cx + std::cos(needle) * s * 0.34, cy + s * 0.1 + std::sin(needle) * s * 0.34,
+         rgba(250, 140, 30), 3);
+    disc(img, cx, cy + s * 0.1, s * 0.05, rgba(220, 222, 228));
+    const double bx[6] = {cx - s * 0.52, cx - s * 0.38, cx - s * 0.46, cx - s * 0.36, cx - s * 0.56, cx - s * 0.47};
+    const double by[6] = {cy - s * 0.42, cy - s * 0.42, cy - s * 0.2, cy - s * 0.2, cy + s * 0.16, cy - s * 0.1};
+    polygon(img, bx, by, 6, rgba(250, 210, 40));
+}
+
+void gearboxIcon(Image& img, double cx, double cy, double s)
+{
+    // A gearbox case with two gears showing through and the shifter on top.
+    const double w = s * 0.9, h = s * 0.44;
+    const double x = cx - w / 2, y = cy - h / 2 + s * 0.16;
+    quad(img, x, y, x + w, y + h * 0.15, x + w, y + h * 0.85, x, y + h, rgba(150, 156, 168));
+    rect(img, int(x), int(y), int(w * 0.2), int(h), rgba(120, 126, 138));  // bell housing flange
+    for (int g = 0; g < 2; ++g) {
+        const double gx = x + w * (0.42 + 0.3 * g), gy = y + h * 0.5, r = s * (0.15 - 0.04 * g);
+        for (int t = 0; t < 10; ++t) {
+            const double a = t * M_PI / 5;
+            disc(img, gx + std::cos(a) * r, gy + std::sin(a) * r, s * 0.035, rgba(210, 214, 222));
+        }
+        disc(img, gx, gy, r * 0.95, rgba(190, 196, 206));
+        disc(img, gx, gy, r * 0.35, rgba(60, 64, 72));
+    }
+    // the lever and its knob with the H pattern
+    line(img, cx + s * 0.02, y, cx - s * 0.06, y - s * 0.3, rgba(60, 62, 70), 4);
+    disc(img, cx - s * 0.07, y - s * 0.34, s * 0.1, rgba(30, 30, 36));
+    line(img, cx - s * 0.12, y - s * 0.38, cx - s * 0.12, y - s * 0.3, rgba(236, 236, 240), 1);
+    line(img, cx - s * 0.02, y - s * 0.38, cx - s * 0.02, y - s * 0.3, rgba(236, 236, 240), 1);
+    line(img, cx - s * 0.12, y - s * 0.34, cx - s * 0.02, y - s * 0.34, rgba(236, 236, 240), 1);
+}
+
+void clutchIcon(Image& img, double cx, double cy, double s)
+{
+    // A clutch disc: friction ring, damper springs round the splined hub.
+    disc(img, cx, cy, s * 0.44, rgba(70, 56, 48));
+    ring(img, cx, cy, s * 0.44, 2, rgba(36, 30, 26));
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * M_PI / 6;
+        line(img, cx + std::cos(a) * s * 0.3, cy + std::sin(a) * s * 0.3, cx + std::cos(a) * s * 0.43,
+             cy + std::sin(a) * s * 0.43, rgba(110, 90, 76), 1);
+    }
+    disc(img, cx, cy, s * 0.29, rgba(180, 186, 196));
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * M_PI / 3 + 0.3;
+        const double sx = cx + std::cos(a) * s * 0.18, sy = cy + std::sin(a) * s * 0.18;
+        rect(img, int(sx - s * 0.05), int(sy - s * 0.03), int(s * 0.1), int(s * 0.06), rgba(60, 110, 200));
+    }
+    disc(img, cx, cy, s * 0.09, rgba(60, 64, 72));
+    disc(img, cx, cy, s * 0.04, rgba(20, 20, 24));
+}
+
+void brakeIcon(Image& img, double cx, double cy, double s)
+{
+    // A drilled disc with its caliper clamped over the top.
+    disc(img, cx, cy, s * 0.44, rgba(150, 154, 164));
+    ring(img, cx, cy, s * 0.44, 2, rgba(100, 104, 112));
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * M_PI / 6;
+        disc(img, cx + std::cos(a) * s * 0.33, cy + std::sin(a) * s * 0.33, s * 0.025, rgba(60, 62, 70));
+    }
+    disc(img, cx, cy, s * 0.2, rgba(110, 114, 124));
+    for (int k = 0; k < 5; ++k) {
+        const double a = k * 2 * M_PI / 5;
+        disc(img, cx + std::cos(a) * s * 0.11, cy + std::sin(a) * s * 0.11, s * 0.025, rgba(40, 40, 46));
+    }
+    const double px[4] = {cx - s * 0.3, cx + s * 0.3, cx + s * 0.22, cx - s * 0.22};
+    const double py[4] = {cy - s * 0.48, cy - s * 0.48, cy - s * 0.22, cy - s * 0.22};
+    polygon(img, px, py, 4, rgba(214, 36, 40));
+    rect(img, int(cx - s * 0.26), int(cy - s * 0.47), int(s * 0.52), 2, rgba(250, 120, 110));
+}
+
+void differentialIcon(Image& img, double cx, double cy, double s)
+{
+    // The pumpkin of a rear axle with its two tubes and the pinion flange.
+    rect(img, int(cx - s * 0.66), int(cy - s * 0.06), int(s * 1.32), int(s * 0.12), rgba(110, 116, 128));
+    rect(img, int(cx - s * 0.66), int(cy - s * 0.06), int(s * 1.32), 2, rgba(170, 176, 188));
+    disc(img, cx, cy, s * 0.34, rgba(140, 146, 158));
+    disc(img, cx, cy, s * 0.26, rgba(170, 176, 188));
+    for (int k = 0; k < 10; ++k) {
+        const double a = k * M_PI / 5;
+        disc(img, cx + std::cos(a) * s * 0.3, cy + std::sin(a) * s * 0.3, s * 0.025, rgba(70, 74, 84));
+    }
+    disc(img, cx, cy, s * 0.1, rgba(90, 96, 108));
+    rect(img, int(cx - s * 0.07), int(cy + s * 0.3), int(s * 0.14), int(s * 0.16), rgba(150, 156, 168));
+    for (int side : {-1, 1}) disc(img, cx + side * s * 0.66, cy, s * 0.12, rgba(90, 96, 108));
+}
+
+void commonPartIcon(Image& img, int index)
+{
+    const double cx = img.width / 2.0, cy = img.height / 2.0;
+    const double s = std::min(img.width, img.height);
+    switch (static_cast<CommonPartIcon>(index)) {
+    case CommonPartIcon::Fuel: fuelIcon(img, cx, cy, s); break;
+    case CommonPartIcon::Battery: batteryIcon(img, cx, cy, s); break;
+    case CommonPartIcon::ElectricSystem: inverterIcon(img, cx, cy, s); break;
+    case CommonPartIcon::ElectricMotor: electricMotorIcon(img, cx, cy, s); break;
+    case CommonPartIcon::Overboost: overboostIcon(img, cx, cy, s); break;
+    case CommonPartIcon::Gearbox: gearboxIcon(img, cx, cy, s); break;
+    case CommonPartIcon::Clutch: clutchIcon(img, cx, cy, s); break;
+    case CommonPartIcon::Brakes: brakeIcon(img, cx, cy, s); break;
+    case CommonPartIcon::Differential: differentialIcon(img, cx, cy, s); break;
+    case CommonPartIcon::Tool:
+    default: wrenchIcon(img, cx, cy, s * 1.05); break;
+    }
+}
 
 } // namespace
 
@@ -268,7 +459,7 @@ bool drawPartIcon(Image& canvas, PartIconGroup group, int i)
     case PartIconGroup::Intake: drawIntakePart(canvas, i); break;
     case PartIconGroup::Intercooler: intercoolerIcon(canvas, cx, cy, s * 0.95, i); break;
     case PartIconGroup::Pistons: pistonIcon(canvas, cx, cy + s * 0.05, s * 0.95, i % 3 == 0 ? rgba(200, 204, 212) : mix(hue(i), rgba(60, 60, 66), 0.3)); break;
-    case PartIconGroup::Common: wrenchIcon(canvas, cx, cy, s * 1.05); break;
+    case PartIconGroup::Common: commonPartIcon(canvas, i); break;
     default: return false;
     }
     outline(canvas);

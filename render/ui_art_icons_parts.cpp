@@ -7,6 +7,7 @@
 // Shapes are kept bold: the cards show them about 52 pixels high.
 #include "render/ui_art_icons_parts.h"
 
+#include "render/sprite_tables.h"
 #include "render/ui_art_paint.h"
 
 #include <array>
@@ -603,12 +604,116 @@ void intake(Image& img, double s, const IntakeArt& a)
     }
 }
 
+// ---- Engines the family table does not draw -------------------------------------
+
+// A boxer seen from the front: the crankcase low in the middle, the two
+// cylinder banks lying flat to either side with their heads at the ends.
+void flatEngine(Image& img, double s)
+{
+    const double cx = s * 0.5, cy = s * 0.56;
+    const Color cover = rgba(36, 92, 176);
+    // crankcase and sump
+    vgrad(img, int(cx - s * 0.16), int(cy - s * 0.14), int(s * 0.32), int(s * 0.3), rgba(160, 164, 172),
+          rgba(100, 104, 112), 5);
+    rect(img, int(cx - s * 0.12), int(cy + s * 0.16), int(s * 0.24), int(s * 0.06), kBlack);
+    for (int side : {-1, 1}) {
+        // the bank: finned barrels lying out sideways
+        const double x0 = side < 0 ? cx - s * 0.42 : cx + s * 0.16;
+        cylinderH(img, x0, cy - s * 0.1, s * 0.26, s * 0.2, kAluDark);
+        for (int f = 0; f < 5; ++f) rect(img, int(x0 + s * 0.03 + f * s * 0.045), int(cy - s * 0.12), 2, int(s * 0.24), kSteel);
+        // the head and its cam cover at the end of the bank
+        const double hx = side < 0 ? cx - s * 0.48 : cx + s * 0.4;
+        rect(img, int(hx), int(cy - s * 0.16), int(s * 0.08), int(s * 0.32), cover);
+        rect(img, int(hx), int(cy - s * 0.16), int(s * 0.08), 2, mix(cover, rgba(255, 255, 255), 0.5));
+        line(img, hx + s * 0.04, cy - s * 0.12, hx + s * 0.04, cy + s * 0.12, rgba(230, 230, 236), 1);
+        // exhaust headers curling down under the bank
+        line(img, hx + s * 0.04, cy + s * 0.16, cx + side * s * 0.08, cy + s * 0.3, kRust, 3);
+    }
+    // intake plenum over the crankcase and the crank pulley in front
+    cylinderH(img, cx - s * 0.2, cy - s * 0.3, s * 0.4, s * 0.1, kAlu);
+    rect(img, int(cx - s * 0.03), int(cy - s * 0.2), int(s * 0.06), int(s * 0.08), kAluDark);
+    pulley(img, cx, cy + s * 0.02, s * 0.08);
+}
+
+// A rotary: the oval housing cut away to show the triangular rotor on its
+// eccentric shaft, with the intake and exhaust ports.
+void rotaryEngine(Image& img, double s)
+{
+    const double cx = s * 0.5, cy = s * 0.5;
+    ellipse(img, cx, cy, s * 0.42, s * 0.36, rgba(70, 74, 84));
+    ellipse(img, cx, cy, s * 0.38, s * 0.32, kAlu);
+    ellipse(img, cx, cy, s * 0.32, s * 0.27, rgba(48, 50, 58));  // the chamber
+    // the rotor: a Reuleaux triangle turned a little
+    const double r = s * 0.25;
+    double xs[3], ys[3];
+    for (int k = 0; k < 3; ++k) {
+        const double a = -M_PI / 2 + 0.35 + k * 2 * M_PI / 3;
+        xs[k] = cx + std::cos(a) * r;
+        ys[k] = cy + std::sin(a) * r * 0.92;
+    }
+    polygon(img, xs, ys, 3, rgba(214, 218, 226));
+    for (int k = 0; k < 3; ++k) {  // the bulging flanks
+        const int j = (k + 1) % 3;
+        const double mx = (xs[k] + xs[j]) / 2, my = (ys[k] + ys[j]) / 2;
+        disc(img, mx + (mx - cx) * 0.08, my + (my - cy) * 0.08, s * 0.085, rgba(214, 218, 226));
+        line(img, xs[k], ys[k], xs[j], ys[j], rgba(150, 154, 164), 1);
+    }
+    // apex seals and the eccentric shaft
+    for (int k = 0; k < 3; ++k) disc(img, xs[k], ys[k], s * 0.025, rgba(200, 60, 40));
+    disc(img, cx, cy, s * 0.09, kAluDark);
+    disc(img, cx + s * 0.02, cy + s * 0.01, s * 0.04, kBlack);
+    // ports: intake left, exhaust right
+    rect(img, int(cx - s * 0.5), int(cy + s * 0.04), int(s * 0.12), int(s * 0.09), kAlu);
+    rect(img, int(cx + s * 0.38), int(cy - s * 0.1), int(s * 0.12), int(s * 0.08), kRust);
+    // the spark plugs on top
+    for (int k = 0; k < 2; ++k) {
+        rect(img, int(cx + s * (0.08 + 0.1 * k)), int(cy - s * 0.44), int(s * 0.04), int(s * 0.1), rgba(236, 236, 240));
+        rect(img, int(cx + s * (0.08 + 0.1 * k)), int(cy - s * 0.48), int(s * 0.04), int(s * 0.04), kBlack);
+    }
+}
+
+// An electric drive unit: a finned motor drum with its inverter on top and
+// the orange high-voltage cables.
+void electricEngine(Image& img, double s)
+{
+    const double cx = s * 0.5, cy = s * 0.6;
+    // the drum, seen along its shaft
+    disc(img, cx, cy, s * 0.3, rgba(70, 74, 84));
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * M_PI / 8;
+        line(img, cx + std::cos(a) * s * 0.2, cy + std::sin(a) * s * 0.2, cx + std::cos(a) * s * 0.3,
+             cy + std::sin(a) * s * 0.3, kSteel, 2);
+    }
+    disc(img, cx, cy, s * 0.2, kAlu);
+    ring(img, cx, cy, s * 0.2, 2, kAluDark);
+    disc(img, cx, cy, s * 0.08, kBlack);
+    disc(img, cx, cy, s * 0.04, rgba(236, 236, 240));
+    // the inverter box on top
+    rect(img, int(cx - s * 0.26), int(cy - s * 0.46), int(s * 0.52), int(s * 0.16), rgba(44, 46, 54));
+    rect(img, int(cx - s * 0.26), int(cy - s * 0.46), int(s * 0.52), 2, rgba(120, 124, 136));
+    // the bolt on its lid
+    const double bx[6] = {cx - s * 0.02, cx + s * 0.06, cx + s * 0.01, cx + s * 0.05, cx - s * 0.06, cx - s * 0.01};
+    const double by[6] = {cy - s * 0.44, cy - s * 0.44, cy - s * 0.39, cy - s * 0.39, cy - s * 0.32, cy - s * 0.38};
+    polygon(img, bx, by, 6, rgba(250, 210, 40));
+    // high-voltage cables
+    for (int side : {-1, 1}) {
+        line(img, cx + side * s * 0.2, cy - s * 0.3, cx + side * s * 0.4, cy - s * 0.2, rgba(240, 120, 30), 4);
+        line(img, cx + side * s * 0.4, cy - s * 0.2, cx + side * s * 0.42, cy + s * 0.1, rgba(240, 120, 30), 4);
+    }
+}
+
 } // namespace
 
 void drawEnginePart(Image& canvas, int subIndex)
 {
-    const EngineArt& e = kEngines[std::size_t(std::clamp(subIndex, 0, int(kEngines.size()) - 1))];
     const double s = std::min(canvas.width, canvas.height);
+    switch (subIndex) {
+    case kFlatEngineIcon: flatEngine(canvas, s); return;
+    case kRotaryEngineIcon: rotaryEngine(canvas, s); return;
+    case kElectricEngineIcon: electricEngine(canvas, s); return;
+    default: break;
+    }
+    const EngineArt& e = kEngines[std::size_t(std::clamp(subIndex, 0, int(kEngines.size()) - 1))];
     if (e.layout == Layout::Inline) inlineEngine(canvas, s, e);
     else veeEngine(canvas, s, e);
 }

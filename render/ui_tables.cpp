@@ -264,7 +264,32 @@ constexpr int kCosmeticPageFirst = 50;
 constexpr int kCosmeticCellsPerPage = 256;
 
 constexpr int kCosmeticCounts[kCosmeticIconGroupCount] = {109, 187, 28, 13, 24, 12, 11, 4, 11};
-constexpr int kPartCounts[kPartIconGroupCount] = {17, 24, 27, 10, 8, 22, 14, 9, 51, 1};
+constexpr int kPartCounts[kPartIconGroupCount] = {20, 24, 27, 10, 8, 22, 14, 9, 51, kCommonPartIconCount};
+// How many icons of each group the grid of page 1001 holds; it is full.
+// The icons added after it (the three engine layouts and the common icons
+// past the first) go on page 51, in the cells after the cosmetic icons,
+// engines first.
+constexpr int kGridPartCounts[kPartIconGroupCount] = {17, 24, 27, 10, 8, 22, 14, 9, 51, 1};
+constexpr int cosmeticIconTotal()
+{
+    int n = 0;
+    for (int c : kCosmeticCounts) n += c;
+    return n;
+}
+constexpr int kLatePartIconPage = kCosmeticPageFirst + cosmeticIconTotal() / kCosmeticCellsPerPage;
+constexpr int kLatePartIconFirstCell = cosmeticIconTotal() % kCosmeticCellsPerPage;
+static_assert(kLatePartIconPage == 51, "the late part icons share the second cosmetic page");
+
+// Cell on page 51 of a part icon past the grid; -1 for one in the grid.
+int latePartIconCell(PartIconGroup group, int subIndex)
+{
+    const int engineLate = kPartCounts[int(PartIconGroup::Engine)] - kGridPartCounts[int(PartIconGroup::Engine)];
+    if (group == PartIconGroup::Engine && subIndex >= kGridPartCounts[int(group)])
+        return kLatePartIconFirstCell + subIndex - kGridPartCounts[int(group)];
+    if (group == PartIconGroup::Common && subIndex >= kGridPartCounts[int(group)])
+        return kLatePartIconFirstCell + engineLate + subIndex - kGridPartCounts[int(group)];
+    return -1;
+}
 
 bool isBigPartIcon(PartIconGroup g) { return g == PartIconGroup::Induction || g == PartIconGroup::Intake; }
 
@@ -393,6 +418,11 @@ SpriteRecord cosmeticIconRecord(CosmeticIconGroup group, int kind)
 SpriteRecord partIconRecord(PartIconGroup group, int subIndex)
 {
     if (subIndex < 0 || subIndex >= partIconCount(group)) return kEmptySprite;
+    if (const int cell = latePartIconCell(group, subIndex); cell >= 0) {
+        const int x = (cell % kCellsPerRow) * kCell + 1, y = (cell / kCellsPerRow) * kCell + 1;
+        if (group == PartIconGroup::Common) return SpriteRecord{kLatePartIconPage, x, y, 120, 90, 0, 0, 120, 90};
+        return SpriteRecord{kLatePartIconPage, x, y, 124, 124, 0, 0, 124, 124};
+    }
     if (isBigPartIcon(group)) {
         int n = subIndex;
         if (group == PartIconGroup::Intake) n += kPartCounts[int(PartIconGroup::Induction)];
@@ -402,7 +432,7 @@ SpriteRecord partIconRecord(PartIconGroup group, int subIndex)
     }
     int n = subIndex;
     for (int g = 0; g < int(group); ++g)
-        if (!isBigPartIcon(PartIconGroup(g))) n += kPartCounts[g];
+        if (!isBigPartIcon(PartIconGroup(g))) n += kGridPartCounts[g];
     const auto [x, y] = smallPartCell(n);
     if (group == PartIconGroup::Common) return SpriteRecord{kFontPage, x, y, 120, 90, 0, 0, 120, 90};
     return SpriteRecord{kFontPage, x, y, 124, 124, 0, 0, 124, 124};

@@ -23,8 +23,11 @@ void App::confirmScene()
     uiText(countdown, 369, 306, 20, kSecondaryText);
 
     // 4, 5.
-    if (button(Rect{368, 369, 250, 61}, "CONSERVER", true)) deferred_.place([this] { confirmDisplayChange(); });
-    if (button(Rect{638, 369, 273, 61}, "RÉTABLIR", false)) deferred_.place([this] { revertDisplayChange(); });
+    const float size = rowLabelSize({{250, "CONSERVER"}, {273, "RÉTABLIR"}});
+    if (button(Rect{368, 369, 250, 61}, "CONSERVER", true, true, size))
+        deferred_.place([this] { confirmDisplayChange(); });
+    if (button(Rect{638, 369, 273, 61}, "RÉTABLIR", false, true, size))
+        deferred_.place([this] { revertDisplayChange(); });
     uiText("Échap : rétablir     F10 : affichage de secours", 369, 451, 16, kSecondaryText);
 }
 

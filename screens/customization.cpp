@@ -8,6 +8,9 @@
 #include "render/item_support.h"
 #include "render/sprite_tables.h"
 #include "render/ui_tables.h"
+#include "screens/car_fit.h"
+#include "sim/effects.h"
+#include "screens/french_count.h"
 #include "screens/text_entry.h"
 #include "vehicle/part_catalogue.h"
 #include "vehicle/vehicle_catalogue.h"
@@ -29,9 +32,16 @@ constexpr Color kStatisticsFill{8, 10, 15, 242};
 constexpr Color kStatusFill{10, 15, 23, 255};
 constexpr Color kHalfWhite{255, 255, 255, 128};
 
+constexpr const char* kAxleLabels[] = {"AV + AR", "AVANT", "ARRIÈRE"};
+
 constexpr float kCardY = 538;
 constexpr float kCardW = 192;
 constexpr float kCardH = 108;
+// Inside a card: the picture 64 units high, then the name and the origin.
+constexpr float kCardIconY = 543;
+constexpr float kCardIconH = 64;
+constexpr float kCardNameY = 609;
+constexpr float kCardSourceY = 629;
 constexpr float kCardStep = 202;
 constexpr float kLeft = 38;
 
@@ -60,20 +70,17 @@ CosmeticIconGroup iconGroupOfSlot(int slot)
     }
 }
 
-PartIconGroup iconGroupOfChannel(int channel)
+// Liveries, kits and wings are shown on the car rather than as an icon.
+bool showsOnTheCar(int slot)
 {
-    switch (static_cast<PartSlot>(channel)) {
-    case PartSlot::Engine: return PartIconGroup::Engine;
-    case PartSlot::Suspension: return PartIconGroup::Suspension;
-    case PartSlot::Turbo:
-    case PartSlot::Supercharger: return PartIconGroup::Induction;
-    case PartSlot::Ecu: return PartIconGroup::Ecu;
-    case PartSlot::Nos: return PartIconGroup::Nitrous;
-    case PartSlot::Intake: return PartIconGroup::Intake;
-    case PartSlot::Intercooler: return PartIconGroup::Intercooler;
-    case PartSlot::Pistons: return PartIconGroup::Pistons;
-    case PartSlot::Exhaust: return PartIconGroup::Exhaust;
-    default: return PartIconGroup::Common;
+    switch (static_cast<CosmeticSlot>(slot)) {
+    case CosmeticSlot::Livery:
+    case CosmeticSlot::Wing:
+    case CosmeticSlot::BodyKit:
+    case CosmeticSlot::FrontBumper:
+    case CosmeticSlot::RearBumper:
+    case CosmeticSlot::SideSkirt: return true;
+    default: return false;
     }
 }
 
@@ -134,7 +141,7 @@ void App::customizationScene()
     // bottom row, where they hide no button.
     if (!statusLine_.empty()) {
         fillRect(Rect{0, 647, 1280, 20}, kStatusFill);
-        fitLine(statusLine_.text(), 30, 648, 1220, 16, 11, kAccent);
+        fitLine(statusLine_.text(), 30, 648, 1220, 16, 11, statusToneColour(statusLine_.tone(), kWhite));
     }
     powerBenchPopup();
     soundPopup();
@@ -143,8 +150,11 @@ void App::customizationScene()
 void App::customizationBody()
 {
     CustomizationState& c = customization_;
-    if (!c.picker_open) c.search_focus = false;
     const bool locked = c.opened_from_garage;
+    // A list the garage opened is the whole screen: never the group cards,
+    // which could open nothing there.
+    if (locked && !c.picker_open) reopenCustomizationList();
+    if (!c.picker_open) c.search_focus = false;
     const Screen entered = screen_;
     const auto left = [&] { return screen_ != entered; };
     const bool cosmeticOpen = c.picker_open && c.list_kind == ListKind::CosmeticSlot;
@@ -163,26 +173,29 @@ void App::customizationBody()
     boxText(title, Rect{38, 30, locked ? 780.0f : 600.0f, titleSize},
             TextBoxStyle{titleSize, 12, kWhite, TextAlign::Left, 1, true});
 
-    // 3. Header buttons.
-    if (locked) {
-        if (button(Rect{830, 25, 220, 33}, "< RETOUR", false)) {
-            returnToGarageFromCustomization();
-            return;
-        }
-    } else {
-        if (button(Rect{650, 25, 166, 33}, "VOITURES [B]", false)) openShowroom(false);
+    // 3. Header buttons. The garage's one list keeps its way back in the
+    // picker's bottom row alone. B opens the cars only while no list is
+    // open, so the key is named only then.
+    // F11 and F9 wait while the search takes the keys: named only otherwise.
+    const std::string configurations = c.search_focus ? "CONFIGURATIONS" : "CONFIGURATIONS F11";
+    // The size of the longest labels, so it stays when a key name goes.
+    const float headerSize = rowLabelSize({{166, "VOITURES [B]"}, {220, "CONFIGURATIONS F11"}, {180, "PARAMÈTRES"}});
+    if (!locked) {
+        if (button(Rect{650, 25, 166, 33}, c.picker_open ? "VOITURES" : "VOITURES [B]", false, true, headerSize))
+            openShowroom(false);
         if (left()) return;
-        if (button(Rect{830, 25, 220, 33}, "CONFIGURATIONS F11", false)) {
+        if (button(Rect{830, 25, 220, 33}, configurations, false, true, headerSize)) {
             openSavedConfigurations();
             return;
         }
     }
-    if (button(Rect{1065, 25, 180, 33}, "PARAMÈTRES", false)) openSettingsLayer();
+    if (button(Rect{1065, 25, 180, 33}, "PARAMÈTRES", false, true, headerSize)) openSettingsLayer();
 
     // 4. Search field.
     const Rect field = locked ? Rect{38, 73, 898, 32} : Rect{38, 73, 420, 32};
     const bool highlighted = c.search_focus && c.replace_on_type && !c.search.empty();
-    textField(field, c.search, "Rechercher une pièce... (Ctrl+F)", Vec2{49, 82}, 15, c.search_focus, kFieldFill,
+    const char* placeholder = c.search_focus ? "Rechercher une pièce..." : "Rechercher une pièce... (Ctrl+F)";
+    textField(field, c.search, placeholder, Vec2{49, 82}, 15, c.search_focus, kFieldFill,
               c.search_focus ? kWhite : kSecondaryText, highlighted ? kAccent : Color{0, 0, 0, 0});
     if (takePress(field)) {
         if (!c.picker_open) reopenCustomizationList();
@@ -194,18 +207,21 @@ void App::customizationBody()
 
     // 5. Tool row.
     if (!locked) {
-        if (button(Rect{475, 73, 135, 32}, "STYLE F7", false)) openCosmeticSlot(c.slot);
-        if (button(Rect{625, 73, 135, 32}, "SUSPENSION F9", false)) {
+        const std::string suspension = c.search_focus ? "SUSPENSION" : "SUSPENSION F9";
+        const float tools = rowLabelSize({{135, "STYLE F7"}, {135, "SUSPENSION F9"}, {130, "BOÎTE / PONT"},
+                                          {95, "BANC"}, {95, "SONS"}, {105, "ROUTE"}});
+        if (button(Rect{475, 73, 135, 32}, "STYLE F7", false, true, tools)) openCosmeticSlot(c.slot);
+        if (button(Rect{625, 73, 135, 32}, suspension, false, true, tools)) {
             openSuspension();
             return;
         }
-        if (button(Rect{775, 73, 130, 32}, "BOÎTE / PONT", false)) {
+        if (button(Rect{775, 73, 130, 32}, "BOÎTE / PONT", false, true, tools)) {
             openTransmission();
             return;
         }
-        if (button(Rect{920, 73, 95, 32}, "BANC", false)) popups_.power_bench = true;
-        if (button(Rect{1030, 73, 95, 32}, "SONS", false)) popups_.sound = true;
-        if (button(Rect{1140, 73, 105, 32}, "ROUTE", true)) {
+        if (button(Rect{920, 73, 95, 32}, "BANC", false, true, tools)) popups_.power_bench = true;
+        if (button(Rect{1030, 73, 95, 32}, "SONS", false, true, tools)) popups_.sound = true;
+        if (button(Rect{1140, 73, 105, 32}, "ROUTE", true, true, tools)) {
             deferred_.place([this] {
                 if (saveActiveCar()) startFreeDrive();
             });
@@ -214,15 +230,20 @@ void App::customizationBody()
 
     // 6. Group tabs.
     if (!locked && !(c.picker_open && c.list_kind == ListKind::Rim)) {
+        float tabs = 20;
+        for (int i = 0; i < kBottomGroupCount; ++i)
+            tabs = std::min(tabs, buttonLabelSize(std::string(groupTabLabel(i)), 192));
         for (int i = 0; i < kBottomGroupCount; ++i) {
-            if (button(Rect{kLeft + kCardStep * i, 500, 192, 29}, std::string(groupTabLabel(i)), c.group == i))
+            if (button(Rect{kLeft + kCardStep * i, 500, 192, 29}, std::string(groupTabLabel(i)), c.group == i, true, tabs))
                 openCustomizationGroup(i, -1);
         }
     }
 
-    // 7. The picker, or the group cards and the bottom row.
+    // 7. The picker, or the group cards and the bottom row (one label size
+    // along the whole row, the preparations of step 8 included).
+    const float bottom = customizationBottomRowSize();
     if (c.picker_open) {
-        drawCustomizationPicker();
+        drawCustomizationPicker(bottom);
         if (left()) return;
     } else {
         for (int i = 0; i < kBottomGroupCount; ++i) {
@@ -230,30 +251,33 @@ void App::customizationBody()
             const Rect card{x, kCardY, kCardW, kCardH};
             fillRect(card, kCardFill);
             drawIconFitted(groupIconSprite(i), Rect{x + 62, 548, 68, 65}, kWhite);
-            TextContainer inCard(*this, card);
-            fitLine(std::string(partGroupTitle(i, false)), x + 10, 625, 172, 14, 9, kWhite);
-            if (takePress(card)) openCustomizationGroup(i, -1);
+            {
+                TextContainer inCard(*this, card);
+                fitLine(std::string(partGroupTitle(i, false)), x + 10, 625, 172, 14, 9, kWhite);
+            }
+            // The keyboard's and pad's focus reaches the cards as a button.
+            const bool focused = sceneInputEnabled_ && focusItem(card, false);
+            if (focused) outlineRect(Rect{card.x - 4, card.y - 4, card.width + 8, card.height + 8}, 2, kAccent);
+            if (takePress(card) || (focused && focus_.activate)) openCustomizationGroup(i, -1);
         }
-        if (button(Rect{1070, 668, 175, 36}, "< RETOUR", false)) {
-            saveActiveCar();
-            if (locked) returnToGarageFromCustomization();
-            else screen_ = Screen::Menu;
+        if (button(Rect{1070, 668, 175, 36}, "< RETOUR", false, true, bottom)) {
+            leaveWorkshop();
             return;
         }
         const bool cage = activeBuild_.roll_cage;
-        if (button(Rect{862, 668, 190, 36}, cage ? "ARCEAU F8 : ON" : "ARCEAU F8 : OFF", cage))
+        if (button(Rect{862, 668, 190, 36}, cage ? "ARCEAU F8 : ON" : "ARCEAU F8 : OFF", cage, true, bottom))
             toggleRollCage();  // the screen shows no message for it
-        if (button(Rect{732, 668, 112, 36}, "DÉCOR", false)) c.backdrop = (c.backdrop + 1) % kBackdropCount;
-        if (button(Rect{602, 668, 112, 36}, "VOITURE >", false)) switchCustomizationCar(+1);
+        if (button(Rect{732, 668, 112, 36}, "DÉCOR", false, true, bottom)) c.backdrop = (c.backdrop + 1) % kBackdropCount;
+        if (button(Rect{602, 668, 112, 36}, "VOITURE >", false, true, bottom)) switchCustomizationCar(+1);
         if (left()) return;
-        if (button(Rect{472, 668, 112, 36}, "< VOITURE", false)) switchCustomizationCar(-1);
+        if (button(Rect{472, 668, 112, 36}, "< VOITURE", false, true, bottom)) switchCustomizationCar(-1);
         if (left()) return;
     }
 
     // 8. The two preparations.
     if (!locked) {
-        if (button(Rect{38, 668, 144, 36}, "PRÉPA MAX", true)) prepareMaxBuild();
-        if (button(Rect{198, 668, 144, 36}, "BASE", false)) restoreStockParts();
+        if (button(Rect{38, 668, 144, 36}, "PRÉPA MAX", true, true, bottom)) prepareMaxBuild();
+        if (button(Rect{198, 668, 144, 36}, "BASE", false, true, bottom)) restoreStockParts();
     }
 
     // 9. The watermark is one of the still layers of step 1: nothing drawn
@@ -270,15 +294,10 @@ void App::customizationBody()
         fitLine(entrySourceLabel(c.list_kind, c.selection), 38, 181, 850, 12, 12, kAccent);
     }
 
-    // 12. Engine line.
-    if (garageEngine_.running) {
-        char text[80];
-        std::snprintf(text, sizeof text, "G : COUPER | Z : GAZ | %i RPM%s", int(std::lround(garageEngine_.rpm)),
-                      garageEngine_.limiter ? " | RUPTEUR" : "");
-        uiText(text, 38, 454, 14, kAccent);
-    } else {
-        uiText("G : DÉMARRER | Z : GAZ", 38, 454, 14, kSecondaryText);
-    }
+    // 12. Engine line: an open list cuts the throttle, a search takes G.
+    const std::string engine = garageEngineLine(garageEngine_.running, garageEngine_.rpm, garageEngine_.limiter,
+                                                !c.search_focus, !c.picker_open);
+    if (!engine.empty()) uiText(engine, 38, 454, 14, garageEngine_.running ? kAccent : kSecondaryText);
 
     // 13, 14.
     drawCustomizationStatistics(spec);
@@ -297,6 +316,10 @@ void App::drawCustomizationPreview(const VehicleBuild& preview, const Drivetrain
                                    kPreviewMaxScale);
     drawCar(preview.car, preview.rim, fit.x, fit.y, fit.scale, 0.0, true, spec.tyre_index, spec.body_drop_px,
             spec.exhaust_index, -1.0, &preview, nullptr, false, true);
+    // On the tyre list the highlighted tyre's smoke rises behind the car.
+    const CustomizationState& c = customization_;
+    if (c.picker_open && c.list_kind == ListKind::PerformancePart && c.channel == int(PartSlot::Tires))
+        drawTyreSmokePreview(preview, spec, fit);
 }
 
 void App::drawCustomizationStatistics(const DrivetrainSpec& spec)
@@ -331,15 +354,8 @@ void App::drawCustomizationStatistics(const DrivetrainSpec& spec)
     }
     const double gain = spec.peak_hp_boost - drivetrain_.peak_hp_boost;
     uiText(gainText(spec.peak_hp_boost, drivetrain_.peak_hp_boost), 973, 403, 17, gain >= 0 ? kAccent : kOrange);
-    bool refused = false;
-    bool partial = false;
-    if (c.list_kind == ListKind::PerformancePart) {
-        refused = !slotAllowed(activeBuild_, c.channel, id != 0);
-    } else if (c.list_kind == ListKind::CosmeticSlot) {
-        const ItemSupport support = itemSupport(activeBuild_, id);
-        refused = !support.supported;
-        partial = support.partial;
-    }
+    const bool refused = entryRefused(activeBuild_, c.list_kind, c.slot, c.channel, id);
+    const bool partial = c.list_kind == ListKind::CosmeticSlot && itemSupport(activeBuild_, id).partial;
     if (refused) {
         uiText("PIÈCE INCOMPATIBLE", 973, 437, 14, kOrange);
     } else if (partial) {
@@ -350,13 +366,40 @@ void App::drawCustomizationStatistics(const DrivetrainSpec& spec)
     }
 }
 
-void App::drawCustomizationPicker()
+float App::customizationBottomRowSize()
+{
+    const CustomizationState& c = customization_;
+    const bool locked = c.opened_from_garage;
+    float size = 20;
+    const auto take = [&](float width, std::string_view label) {
+        size = std::min(size, buttonLabelSize(std::string(label), width));
+    };
+    if (!locked) {
+        take(144, "PRÉPA MAX");
+        take(144, "BASE");
+    }
+    if (c.picker_open) {
+        take(209, customizationEquipButton().label);
+        take(181, locked ? "< RETOUR" : "FERMER");
+        take(253, c.descending ? "TRI DÉCROISSANT" : "TRI CROISSANT");
+    } else {
+        take(175, "< RETOUR");
+        take(190, activeBuild_.roll_cage ? "ARCEAU F8 : ON" : "ARCEAU F8 : OFF");
+        take(112, "DÉCOR");
+        take(112, "VOITURE >");
+        take(112, "< VOITURE");
+    }
+    return size;
+}
+
+void App::drawCustomizationPicker(float bottomSize)
 {
     CustomizationState& c = customization_;
     const bool locked = c.opened_from_garage;
     const Screen entered = screen_;
     const auto left = [&] { return screen_ != entered; };
 
+    float tabRowSize = 20;  // the tabs' label size, shared by the axle buttons
     // 1. Header: slot arrows, or the open group's tabs.
     if (c.list_kind == ListKind::CosmeticSlot) {
         if (!locked) {
@@ -371,13 +414,19 @@ void App::drawCustomizationPicker()
         const bool wide = group == kTyreSmokeGroup;
         const float step = wide ? 228.0f : 898.0f / float(std::max(n, 1));
         const float width = wide ? 220.0f : step - 8.0f;
+        // The tabs and, on the rims, the axle buttons share the row.
+        float tabSize = 20;
+        for (const GroupTab& tab : tabs) tabSize = std::min(tabSize, buttonLabelSize(std::string(tab.label), width));
+        if (c.list_kind == ListKind::Rim)
+            for (const char* axle : kAxleLabels) tabSize = std::min(tabSize, buttonLabelSize(axle, 102));
+        tabRowSize = tabSize;
         for (int i = 0; i < n; ++i) {
             const GroupTab& tab = tabs[std::size_t(i)];
             const bool current = tab.target == TabTarget::RimList
                                      ? c.list_kind == ListKind::Rim
                                      : tab.target == TabTarget::Channel && c.list_kind == ListKind::PerformancePart &&
                                            c.channel == tab.value;
-            if (!button(Rect{kLeft + step * i, 113, width, 29}, std::string(tab.label), current)) continue;
+            if (!button(Rect{kLeft + step * i, 113, width, 29}, std::string(tab.label), current, true, tabSize)) continue;
             switch (tab.target) {
             case TabTarget::Channel: openCustomizationGroup(group, tab.value); break;
             case TabTarget::RimList: openCustomizationGroup(kTyreSmokeGroup, -1); break;
@@ -390,18 +439,24 @@ void App::drawCustomizationPicker()
 
     // 2. Rim classes and axles.
     if (c.list_kind == ListKind::Rim) {
-        for (int i = 0; i < kRimClassCount; ++i) {
+        const auto classLabel = [](int i) {
             char label[32];
             std::snprintf(label, sizeof label, "%i %s", i, std::string(rimClassLabel(i)).c_str());
-            if (button(Rect{kLeft + 172.0f * i, 500, 164, 29}, label, c.rim_class == i)) {
+            return std::string(label);
+        };
+        float classSize = 20;
+        for (int i = 0; i < kRimClassCount; ++i) classSize = std::min(classSize, buttonLabelSize(classLabel(i), 164));
+        for (int i = 0; i < kRimClassCount; ++i) {
+            if (button(Rect{kLeft + 172.0f * i, 500, 164, 29}, classLabel(i), c.rim_class == i, true, classSize)) {
                 c.rim_class = i;
                 const int at = entryIndex(customizationEntries(), c.selection);
                 selectCustomizationEntry(std::max(at, 0));
             }
         }
-        static constexpr const char* kAxles[] = {"AV + AR", "AVANT", "ARRIÈRE"};
         for (int i = 0; i < 3; ++i) {
-            if (!button(Rect{600 + 110.0f * i, 113, 102, 29}, kAxles[i], c.rim_axle_mode == i)) continue;
+            if (!button(Rect{600 + 110.0f * i, 113, 102, 29}, kAxleLabels[i], c.rim_axle_mode == i, true,
+                        tabRowSize))
+                continue;
             c.rim_axle_mode = i;
             c.selection = equippedEntry(activeBuild_, ListKind::Rim, c.slot, c.channel, i);
             c.search.clear();
@@ -426,55 +481,90 @@ void App::drawCustomizationPicker()
     const int shown = std::clamp(count - first, 0, kPickerCardsPerPage);
     int ids[kPickerCardsPerPage] = {};
     for (int i = 0; i < shown; ++i) ids[i] = list[std::size_t(first + i)];
-    for (int i = 0; i < shown; ++i) drawPickerCard(ids[i], kLeft + kCardStep * i);
+    drawPickerCards(ids, shown);
 
     // 5.
     if (count == 0) uiText(std::string(kNoEntryText), 51, 578, 20, kWhite);
 
     // 6. Equip.
     const EquipButton equip = customizationEquipButton();
-    if (button(Rect{1036, 668, 209, 36}, std::string(equip.label), true, equip.enabled)) equipCustomizationSelection();
+    if (button(Rect{1036, 668, 209, 36}, std::string(equip.label), true, equip.enabled, bottomSize))
+        equipCustomizationSelection();
 
     // 7. Back or close, sort and the page count.
     if (locked) {
-        if (button(Rect{837, 668, 181, 36}, "< RETOUR", false)) {
+        if (button(Rect{837, 668, 181, 36}, "< RETOUR", false, true, bottomSize)) {
             returnToGarageFromCustomization();
             return;
         }
-    } else if (button(Rect{837, 668, 181, 36}, "FERMER", false)) {
+    } else if (button(Rect{837, 668, 181, 36}, "FERMER", false, true, bottomSize)) {
         c.picker_open = false;
         c.search_focus = false;
         return;
     }
-    if (button(Rect{565, 668, 253, 36}, c.descending ? "TRI DÉCROISSANT" : "TRI CROISSANT", false)) {
+    if (button(Rect{565, 668, 253, 36}, c.descending ? "TRI DÉCROISSANT" : "TRI CROISSANT", false, true, bottomSize)) {
         c.descending = !c.descending;
         selectCustomizationEntry(0);
     }
     const std::vector<int>& now = customizationEntries();
     char text[64];
-    std::snprintf(text, sizeof text, "%i / %i | %i pièces", std::clamp(c.page, 0, pickerPageCount(now.size()) - 1) + 1,
-                  pickerPageCount(now.size()), int(now.size()));
+    std::snprintf(text, sizeof text, "%i / %i | %s", std::clamp(c.page, 0, pickerPageCount(now.size()) - 1) + 1,
+                  pickerPageCount(now.size()), frenchCount(int(now.size()), "pièce", "pièces").c_str());
     uiText(text, 362, 681, 14, kSecondaryText);
 }
 
-void App::drawPickerCard(int id, float x)
+std::vector<int> App::pickerCardsKey(const int* ids, int shown)
 {
-    CustomizationState& c = customization_;
+    const CustomizationState& c = customization_;
+    // Everything a card face shows: the list, the highlight, the ids, and
+    // the active build (its paint under the looks items, what it refuses,
+    // what is fitted), counted as a generation that moves on every change.
+    if (!(pickerCardsBuild_ == activeBuild_)) {
+        pickerCardsBuild_ = activeBuild_;
+        ++pickerCardsGeneration_;
+    }
+    std::vector<int> key{int(c.list_kind), c.slot,          c.channel,        c.rim_axle_mode,
+                         c.selection,      int(c.tyre_smoke), pickerCardsGeneration_, drivetrain_.tyre_index};
+    key.insert(key.end(), ids, ids + shown);
+    return key;
+}
+
+void App::drawPickerCards(const int* ids, int shown)
+{
+    const Rect strip{kLeft, kCardY, kCardStep * (kPickerCardsPerPage - 1) + kCardW, kCardH};
+    const auto faces = [&] {
+        for (int i = 0; i < shown; ++i) drawPickerCardFace(ids[i], kLeft + kCardStep * i);
+    };
+    // The faces are one still picture until the page, the highlight or the
+    // car changes (cars and large icons on six cards would cost every frame).
+    if (refreshLayer(pickerCards_, strip, pickerCardsKey(ids, shown), kCardFill, faces)) {
+        for (int i = 0; i < shown; ++i) drawLayer(pickerCards_, Rect{kLeft + kCardStep * i, kCardY, kCardW, kCardH});
+    } else {
+        faces();
+    }
+    for (int i = 0; i < shown; ++i) pickerCardClick(ids[i], kLeft + kCardStep * i);
+}
+
+void App::drawPickerCardFace(int id, float x)
+{
+    const CustomizationState& c = customization_;
     const Rect card{x, kCardY, kCardW, kCardH};
     const bool selected = id == c.selection;
     fillRect(card, selected ? kCardFillSelected : kCardFill);
     if (selected) outlineRect(card, 3, kWhite);
     else outlineRect(card, 1, kCardOutline);
 
-    // Strip and icon.
-    const Rect iconBox{x + 61, 546, 70, 52};
+    // The picture, 64 units high across the card, dimmed when the car
+    // refuses the entry.
+    const bool refused = id != 0 && entryRefused(activeBuild_, c.list_kind, c.slot, c.channel, id);
+    const Rect iconBox{x + 8, kCardIconY, kCardW - 16, kCardIconH};
     Color strip = kAccent;
     switch (c.list_kind) {
     case ListKind::Rim: {
-        // A small wheel: the car's tyre with the rim on it, on the 62 x 62
-        // wheel canvas scaled to 52 and centred in (x + 65, 546, 62, 52).
-        const float k = std::min(62.0f / 62.0f, 52.0f / 62.0f);
-        const float ox = x + 65 + (62 - 62 * k) / 2, oy = 546 + (52 - 62 * k) / 2;
+        // A wheel: the car's tyre with the rim on it, on the 62 x 62 wheel
+        // canvas scaled to the box's height and centred in it.
+        const float k = kCardIconH / 62.0f;
+        const float ox = x + kCardW / 2 - 31 * k, oy = kCardIconY;
         const auto onCanvas = [&](const SpriteRecord& s) {
             if (!renderer_ || s.page < 0 || s.w <= 0 || s.h <= 0) return;
             const auto page = textures_.find(s.page);
@@ -490,6 +580,12 @@ void App::drawPickerCard(int id, float x)
         break;
     }
     case ListKind::CosmeticSlot: {
+        if (showsOnTheCar(c.slot)) {
+            // A livery, kit or wing is seen on the car itself, in its paint.
+            drawPickerCar(fitEntry(activeBuild_, ListKind::CosmeticSlot, c.slot, c.channel, c.rim_axle_mode, id),
+                          iconBox, refused ? withAlpha(selected ? kCardFillSelected : kCardFill, 0.5f) : kTransparent);
+            break;
+        }
         const CosmeticItem* item = itemById(id);
         const int source = item ? artSourceOf(item->art_source, activeBuild_) : activeBuild_.content_source;
         const int kind = item ? item->kind : 0;
@@ -497,35 +593,58 @@ void App::drawPickerCard(int id, float x)
                                      : c.slot == int(CosmeticSlot::Seat)
                                          ? seatSprite(source, kind)
                                          : cosmeticIconSprite(source, iconGroupOfSlot(c.slot), kind);
-        drawIconFitted(sprite, iconBox, item ? kWhite : kHalfWhite);
+        drawIconFitted(sprite, iconBox, item && !refused ? kWhite : kHalfWhite);
         break;
     }
     case ListKind::PerformancePart: {
         const PartRecord* part = id != 0 ? partById(id) : nullptr;
         if (part) strip = partLevelColour(partLevel(*part));
-        const int sub = part ? part->sub_index : 0;
-        const Color tint = part ? kWhite : kHalfWhite;
+        const Color partTint = part && !refused ? kWhite : kHalfWhite;
         if (c.channel == int(PartSlot::Tires)) {
-            drawIconFitted(tyreTextureSprite(std::clamp(sub, 0, kTyreStyleCount - 1)), iconBox, tint);
+            const int sub = part ? part->sub_index : 0;
+            drawIconFitted(tyreTextureSprite(std::clamp(sub, 0, kTyreStyleCount - 1)), iconBox, partTint);
+            // The smoke this tyre leaves, beside it.
+            const SmokeColour smoke = tyreSmokeColour(std::clamp(sub, 0, kTyreStyleCount - 1));
+            drawIconFitted(smokeSprite(0).sprite, Rect{x + kCardW - 52, kCardIconY + 18, 40, 40},
+                           Color{smoke.r, smoke.g, smoke.b, 230});
         } else {
-            const PartIconGroup group = iconGroupOfChannel(c.channel);
-            drawIconFitted(partIconSprite(group, std::clamp(sub, 0, std::max(partIconCount(group) - 1, 0))), iconBox,
-                           tint);
+            const PartIconChoice icon = partIconFor(c.channel, id);
+            drawIconFitted(partIconSprite(icon.group, icon.index), iconBox, partTint);
         }
         break;
     }
     }
-    fillRect(Rect{x, kCardY, kCardW, 3}, strip);
+    fillRect(Rect{x, kCardY, kCardW, 3}, refused ? kOrange : strip);
 
-    // Name, origin and the fitted marker.
+    // Name, origin, the refusal and the fitted marker.
     {
         TextContainer inCard(*this, card);
-        fitLine(entryName(c.list_kind, id), x + 10, 602, 178, 14, 9, kWhite);
-        fitLine(entrySourceLabel(c.list_kind, id), x + 10, 623, 100, 10, 7, kSecondaryText);
+        fitLine(entryName(c.list_kind, id), x + 10, kCardNameY, 178, 14, 9, kWhite);
+        fitLine(entrySourceLabel(c.list_kind, id), x + 10, kCardSourceY, refused ? 96 : 170, 10, 7, kSecondaryText);
+        if (refused)
+            uiText("INCOMPATIBLE", x + kCardW - 10 - uiTextWidth("INCOMPATIBLE", 10), kCardSourceY, 10, kOrange);
     }
     if (renderer_ && isEquippedEntry(activeBuild_, c.list_kind, c.slot, c.channel, c.rim_axle_mode, id))
         renderer_->fillCircle(Vec2{x + 180, 550}, 4, kOrange);
+}
 
+void App::drawPickerCar(const VehicleBuild& build, Rect box, Color veil)
+{
+    if (!renderer_) return;
+    const int model = ((build.car % kModelCount) + kModelCount) % kModelCount;
+    const CarPlacement place = fitCarInBox(wheelGeometry(build.content_source, model),
+                                           bodyBorderInCar(bodySprite(build.content_source, model)),
+                                           drivetrain_.body_drop_px,
+                                           CarBox{box.x + box.width / 2, box.y + box.height, box.width, box.height - 6, 2.0f});
+    drawCar(build.car, build.rim, place.x, place.y, place.scale, 0.0, false, drivetrain_.tyre_index,
+            drivetrain_.body_drop_px, drivetrain_.exhaust_index, -1.0, &build, nullptr, true, true);
+    if (veil.a > 0) fillRect(box, veil);  // the card's own fill, half over the car
+}
+
+void App::pickerCardClick(int id, float x)
+{
+    CustomizationState& c = customization_;
+    const Rect card{x, kCardY, kCardW, kCardH};
     // A click selects; a second click on the same card soon after equips.
     if (!takePress(card)) return;
     const double now = monotonicSeconds();
@@ -541,6 +660,19 @@ void App::drawPickerCard(int id, float x)
         c.last_clicked_id = id;
         c.last_click_time = now;
     }
+}
+
+void App::drawTyreSmokePreview(const VehicleBuild& preview, const DrivetrainSpec& spec, const CarFit& fit)
+{
+    if (!renderer_) return;
+    const int model = ((preview.car % kModelCount) + kModelCount) % kModelCount;
+    const WheelGeometry& g = wheelGeometry(preview.content_source, model);
+    const SmokeColour colour = tyreSmokeColour(spec.tyre_index);
+    for (const SmokePuff& puff : tyreSmokePuffs(fit.x + float(g.rear_wheel_x) * fit.scale,
+                                                fit.y + float(g.wheel_centre_y + g.wheel_radius) * fit.scale,
+                                                fit.scale))
+        drawIconFitted(smokeSprite(puff.variant).sprite, puff.rect,
+                       Color{colour.r, colour.g, colour.b, std::uint8_t(std::lround(puff.opacity * 255))});
 }
 
 } // namespace korvane

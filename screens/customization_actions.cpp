@@ -70,6 +70,8 @@ void App::openCustomizationGroup(int group, int channel)
     }
     const bool rims = g == kTyreSmokeGroup && channel < 0;
     if (channel < 0 || channel >= kPartSlotCount) channel = partGroup(g)->default_channel;
+    // A message about the last list is not about this one.
+    statusLine_.clear();
     c.list_kind = rims ? ListKind::Rim : ListKind::PerformancePart;
     c.group = g;
     c.channel = channel;
@@ -104,6 +106,7 @@ void App::openCosmeticSlot(int slot)
     } else if (c.opened_from_garage && slot != c.garage_slot) {
         return;
     }
+    statusLine_.clear();
     c.list_kind = ListKind::CosmeticSlot;
     c.slot = slot;
     c.group = kCosmeticListGroup;
@@ -132,6 +135,9 @@ void App::returnToGarageFromCustomization()
     customization_.opened_from_garage = false;
     customization_.picker_open = false;
     customization_.search_focus = false;
+    // The list's messages belong to it ("ÉQUIPEMENT ENREGISTRÉ"): the garage
+    // opens without them, by the button as by Escape.
+    statusLine_.clear();
     screen_ = Screen::Garage;
 }
 
@@ -146,7 +152,7 @@ void App::equipCustomizationSelection()
         const EquipResult r = equipSlotEntry(activeBuild_, c.slot, c.search, c.descending, id, supported);
         if (r == EquipResult::NotListed) return;
         if (r == EquipResult::Unsupported) {
-            statusLine_.set(std::string(kNoVariantText));
+            statusLine_.fail(std::string(kNoVariantText));
             return;
         }
         break;
@@ -159,7 +165,7 @@ void App::equipCustomizationSelection()
     case ListKind::PerformancePart:
         if (entryIndex(customizationEntries(), id) < 0) return;
         if (!equipPart(activeBuild_, c.channel, id)) {
-            statusLine_.set(std::string(kIncompatiblePartText));
+            statusLine_.fail(std::string(kIncompatiblePartText));
             return;
         }
         break;
@@ -167,7 +173,7 @@ void App::equipCustomizationSelection()
     // A car file that could not be written is said as such, never as saved.
     if (!saveActiveCar()) return;
     playSound(kEquipSound, 0.5);
-    statusLine_.set(std::string(kEquippedText));
+    statusLine_.succeed(std::string(kEquippedText));
 }
 
 EquipButton App::customizationEquipButton()
@@ -186,11 +192,12 @@ EquipButton App::customizationEquipButton()
 void App::prepareMaxBuild()
 {
     maxOutBuild(activeBuild_);
-    const bool saved = saveActiveCar();
+    // The list first (opening it clears the line), then the save, whose
+    // failure must stay said.
     openCustomizationGroup(0, -1);
     customization_.descending = true;
     customization_.page = 0;
-    if (saved) statusLine_.set(std::string(kMaxPreparationText));
+    if (saveActiveCar()) statusLine_.succeed(std::string(kMaxPreparationText));
 }
 
 void App::restoreStockParts()
@@ -203,9 +210,8 @@ void App::restoreStockParts()
     b.sound_on = -1;
     b.sound_off = -1;
     b.bov = -1;
-    const bool saved = saveActiveCar();
     if (customization_.picker_open) reopenCustomizationList();
-    if (saved) statusLine_.set(std::string(kStockPartsText));
+    if (saveActiveCar()) statusLine_.succeed(std::string(kStockPartsText));
 }
 
 void App::switchCustomizationCar(int step)
@@ -215,6 +221,7 @@ void App::switchCustomizationCar(int step)
     // only chooses the first screen here: the garage rule holds there too.)
     if (options_.smokeTest) {
         stepVehicle(activeBuild_, step);
+        statusLine_.clear();
         saveActiveCar();
         return;
     }

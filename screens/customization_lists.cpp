@@ -1,8 +1,12 @@
 #include "screens/customization_lists.h"
 
 #include "render/item_support.h"
+#include "render/ui_tables.h"
+#include "screens/french_count.h"
 #include "vehicle/engine_tables.h"
 #include "vehicle/part_catalogue.h"
+#include "vehicle/search_text.h"
+#include "vehicle/vehicle_catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,15 +68,6 @@ constexpr std::array<std::pair<int, int>, 8> kSamePartCopies{{
     {69037, 9037}, {69038, 9038}, {69049, 9049}, {70021, 10021},
 }};
 
-// Lower-case ASCII letters only; the bytes of accented letters stay.
-std::string asciiLower(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
-
 std::string format(const char* pattern, double value)
 {
     char text[64];
@@ -131,9 +126,9 @@ int basePartId(int id)
 
 std::vector<int> partEntries(int channel, std::string_view search, bool descending)
 {
-    const std::string needle = asciiLower(search);
+    const std::string needle = foldForSearch(search);
     const auto matches = [&needle](std::string_view text) {
-        return needle.empty() || asciiLower(text).find(needle) != std::string::npos;
+        return needle.empty() || foldForSearch(text).find(needle) != std::string::npos;
     };
     std::vector<const PartRecord*> rows;
     const auto take = [&](std::span<const PartRecord> table) {
@@ -245,6 +240,16 @@ bool isEquippedEntry(const VehicleBuild& build, ListKind kind, int slot, int cha
     return true;
 }
 
+bool entryRefused(const VehicleBuild& build, ListKind kind, int /*slot*/, int channel, int id)
+{
+    switch (kind) {
+    case ListKind::PerformancePart: return !slotAllowed(build, channel, id != 0);
+    case ListKind::CosmeticSlot: return !itemSupport(build, id).supported;
+    case ListKind::Rim: break;
+    }
+    return false;
+}
+
 VehicleBuild fitEntry(const VehicleBuild& build, ListKind kind, int slot, int channel, int axleMode, int id)
 {
     VehicleBuild fitted = build;
@@ -307,7 +312,8 @@ std::string detailLine(ListKind kind, int channel, int id, const DrivetrainSpec&
     char text[96];
     if (kind == ListKind::PerformancePart) {
         if (channel == int(PartSlot::Gearbox)) {
-            std::snprintf(text, sizeof text, "%i rapports | pont %.2f", preview.gear_count, preview.final_drive);
+            std::snprintf(text, sizeof text, "%s | pont %.2f",
+                          frenchCount(preview.gear_count, "rapport", "rapports").c_str(), preview.final_drive);
             return text;
         }
         if (channel == int(PartSlot::Clutch)) return format("Passage : %.0f ms", preview.shift_time_s * 1000.0);
@@ -318,6 +324,112 @@ std::string detailLine(ListKind kind, int channel, int id, const DrivetrainSpec&
         }
     }
     return equipped ? "PIÈCE ÉQUIPÉE" : "ENTRÉE POUR ÉQUIPER";
+}
+
+std::string_view engineLayout(int id)
+{
+    if (const EngineStageRange* range = engineStageRangeFor(id)) return range->layout;
+    // A car's own engine sounds like the catalogue engine it follows.
+    if (id >= kOwnEngineFirstId && id <= kOwnEngineLastId)
+        if (const EngineStageRange* range = engineStageRangeFor(vehicleRecord(id - kOwnEngineFirstId).sound_engine_id))
+            return range->layout;
+    // PC engines name their layout; their family stands for the others.
+    if (const PartRecord* row = isPcEngineId(id) ? partById(id) : nullptr) {
+        if (row->name.find("Flat-") != std::string_view::npos) return "F6";
+        if (row->name.find("Rotor") != std::string_view::npos) return "Wankel";
+    }
+    return {};
+}
+
+namespace {
+
+// The engine icon of a layout: flat, rotary and electric have their own;
+// V and W engines take the family picture of their size; -1: none chosen.
+int engineIconOfLayout(std::string_view layout)
+{
+    const auto starts = [&layout](std::string_view p) { return layout.substr(0, p.size()) == p; };
+    if (starts("F")) return kFlatEngineIcon;
+    if (starts("Wankel")) return kRotaryEngineIcon;
+    if (starts("Électrique")) return kElectricEngineIcon;
+    if (starts("V6")) return 7;                          // VR38DETT
+    if (starts("V8")) return 8;                          // LS
+    if (starts("V1") || starts("W")) return 10;          // F1X, the twelve
+    if (starts("L6")) return 2;                          // 2JZ
+    if (starts("L4") || starts("L3") || starts("L2")) return 0;
+    return -1;
+}
+
+} // namespace
+
+PartIconChoice partIconFor(int channel, int id)
+{
+    const PartRecord* part = id != 0 ? partById(id) : nullptr;
+    const int sub = part ? part->sub_index : 0;
+    const auto clamped = [sub](PartIconGroup group) {
+        return PartIconChoice{group, std::clamp(sub, 0, std::max(partIconCount(group) - 1, 0))};
+    };
+    const auto common = [](CommonPartIcon icon) { return PartIconChoice{PartIconGroup::Common, int(icon)}; };
+    switch (static_cast<PartSlot>(channel)) {
+    case PartSlot::Engine:
+        if (const int icon = part ? engineIconOfLayout(engineLayout(id)) : -1; icon >= 0)
+            return PartIconChoice{PartIconGroup::Engine, icon};
+        return clamped(PartIconGroup::Engine);
+    case PartSlot::Fuel: return common(CommonPartIcon::Fuel);
+    case PartSlot::BatteryCooling: return common(CommonPartIcon::Battery);
+    case PartSlot::Electrical: return common(CommonPartIcon::ElectricSystem);
+    case PartSlot::MotorComponents: return common(CommonPartIcon::ElectricMotor);
+    case PartSlot::Overcharge: return common(CommonPartIcon::Overboost);
+    case PartSlot::Gearbox: return common(CommonPartIcon::Gearbox);
+    case PartSlot::Clutch: return common(CommonPartIcon::Clutch);
+    case PartSlot::Brakes: return common(CommonPartIcon::Brakes);
+    case PartSlot::Differential: return common(CommonPartIcon::Differential);
+    case PartSlot::Suspension: return clamped(PartIconGroup::Suspension);
+    case PartSlot::Turbo:
+    case PartSlot::Supercharger: return clamped(PartIconGroup::Induction);
+    case PartSlot::Ecu: return clamped(PartIconGroup::Ecu);
+    case PartSlot::Nos: return clamped(PartIconGroup::Nitrous);
+    case PartSlot::Intake: return clamped(PartIconGroup::Intake);
+    case PartSlot::Intercooler: return clamped(PartIconGroup::Intercooler);
+    case PartSlot::Pistons: return clamped(PartIconGroup::Pistons);
+    case PartSlot::Exhaust: return clamped(PartIconGroup::Exhaust);
+    default: return PartIconChoice{PartIconGroup::Common, 0};
+    }
+}
+
+std::vector<SmokePuff> tyreSmokePuffs(float wheelX, float groundY, float scale)
+{
+    // A fixed cloud: small and dense at the tyre, larger, higher and
+    // thinner as it trails back.
+    static constexpr struct {
+        float back, up, size, opacity;
+        int variant;
+    } kPuffs[] = {
+        {4, 6, 16, 0.85f, 0},  {14, 10, 20, 0.8f, 1},  {26, 14, 24, 0.72f, 0}, {38, 20, 28, 0.62f, 1},
+        {52, 26, 32, 0.52f, 0}, {66, 32, 36, 0.42f, 1}, {82, 40, 40, 0.32f, 0},
+    };
+    std::vector<SmokePuff> puffs;
+    for (const auto& p : kPuffs) {
+        const float size = p.size * scale;
+        puffs.push_back(SmokePuff{Rect{wheelX - p.back * scale - size / 2, groundY - p.up * scale - size / 2, size, size},
+                                  p.variant, p.opacity});
+    }
+    return puffs;
+}
+
+std::string garageEngineLine(bool running, double rpm, bool limiter, bool startKey, bool throttleKey)
+{
+    std::string line;
+    const auto add = [&line](std::string_view part) {
+        if (!line.empty()) line += " | ";
+        line += part;
+    };
+    if (startKey) add(running ? "G : COUPER" : "G : DÉMARRER");
+    if (throttleKey) add("Z : GAZ");
+    if (running) {
+        add(std::to_string(int(std::lround(rpm))) + " RPM");
+        if (limiter) add("RUPTEUR");
+    }
+    return line;
 }
 
 CarFit fitCarInBox(const WheelGeometry& wheels, Rect border, double heightOffset, float boxW, float boxH,

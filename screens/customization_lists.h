@@ -5,6 +5,7 @@
 // figures and texts of the statistics panel.
 #include "platform/types.h"
 #include "render/cosmetic_catalogue.h"
+#include "render/sprite_tables.h"
 #include "storage/vehicle_build.h"
 #include "vehicle/drivetrain.h"
 #include "vehicle/wheel_geometry.h"
@@ -112,6 +113,11 @@ int equippedEntry(const VehicleBuild& build, ListKind kind, int slot, int channe
 // only "equipped" when it is on both wheels.
 bool isEquippedEntry(const VehicleBuild& build, ListKind kind, int slot, int channel, int axleMode, int id);
 
+// Whether the build refuses the entry: a part its engine family may not
+// take in that channel, an item its model has no art for. Rims and the
+// empty entry of a slot are never refused.
+bool entryRefused(const VehicleBuild& build, ListKind kind, int slot, int channel, int id);
+
 // The build with id fitted the way equipping would: setRim with the axle
 // mode, the item in the slot, or the part through equipPart (a part that
 // does not fit changes nothing).
@@ -158,6 +164,37 @@ EquipButton equipButton(ListKind kind, bool listEmpty, bool listed, bool equippe
 // gearbox, clutch, brake or induction-kit figures, else whether the entry
 // is the fitted one.
 std::string detailLine(ListKind kind, int channel, int id, const DrivetrainSpec& preview, bool equipped);
+
+// The garage engine's line: "G : DÉMARRER | Z : GAZ" when stopped, "G :
+// COUPER | Z : GAZ | 3200 RPM" (and " | RUPTEUR" on the limiter) while it
+// runs. A key is named only while it works: G not while a search takes the
+// keys, Z not while an open list holds the throttle shut.
+std::string garageEngineLine(bool running, double rpm, bool limiter, bool startKey, bool throttleKey);
+
+// The icon a part card shows: by channel, and for engines by their layout
+// (flat, rotary and electric engines have their own, V engines the family
+// icon of their cylinder count); fuel, battery, the electric system, motor
+// and overboost, gearboxes, clutches, brakes and differentials each have
+// their own in the common table.
+struct PartIconChoice {
+    PartIconGroup group = PartIconGroup::Common;
+    int index = 0;
+    bool operator==(const PartIconChoice&) const = default;
+};
+PartIconChoice partIconFor(int channel, int id);
+// The layout an engine part is built as ("F4", "V8", "Wankel",
+// "Électrique"...): from its stage range, the catalogue engine a car's own
+// engine follows, or a PC engine's name; empty when none says.
+std::string_view engineLayout(int id);
+
+// The smoke preview of the tyre list: puffs trailing behind a rear wheel
+// whose contact point is (wheelX, groundY), scaled like the car.
+struct SmokePuff {
+    Rect rect;
+    int variant = 0;  // smoke sprite 0 or 1
+    float opacity = 1;
+};
+std::vector<SmokePuff> tyreSmokePuffs(float wheelX, float groundY, float scale);
 
 // Where App::drawCar puts a car so its wheels and visible pixels fit a box
 // of boxW x boxH whose bottom centre is (centreX, bottomY); alphaBorder is

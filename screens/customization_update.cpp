@@ -3,6 +3,8 @@
 // garage engine, the picker's pages and selection, and switching cars.
 #include "app/app.h"
 
+#include "screens/text_entry.h"
+
 #include <algorithm>
 
 namespace korvane {
@@ -60,9 +62,12 @@ void App::customizationUpdate()
         customizationSearchKeys();
         return;
     }
-    // 5. Tab.
-    if (in.keyPressed(Key::Tab)) {
-        const int step = in.keyDown(Key::LeftShift) || in.keyDown(Key::RightShift) ? -1 : 1;
+    // 5. Tab, or the pad's bumpers (E and C stand for them): the next or
+    // previous group, slot or tab.
+    const bool back = in.plainPressed(Key::C) || (in.keyPressed(Key::Tab) && (in.keyDown(Key::LeftShift) ||
+                                                                             in.keyDown(Key::RightShift)));
+    if (in.keyPressed(Key::Tab) || in.plainPressed(Key::E) || in.plainPressed(Key::C)) {
+        const int step = back ? -1 : 1;
         if (locked) {
             // The garage's list: its own tabs that open a list, nothing beyond.
             if (c.garage_slot < 0) {
@@ -118,30 +123,27 @@ void App::customizationSearchKeys()
 {
     const Input& in = input();
     CustomizationState& c = customization_;
-    bool changed = false;
+    const std::string before = c.search;
     if (in.controlPressed(Key::A)) c.replace_on_type = true;
-    // Text typed with Control held belongs to a chord, not to the field.
-    if (!in.controlDown()) {
-        for (const char32_t cp : in.typedText()) {
-            if (cp < 32 || cp > 126) continue;
-            if (c.replace_on_type) {
-                c.replace_on_type = false;
-                changed = changed || !c.search.empty();
-                c.search.clear();
-            }
-            if (c.search.size() < kCustomizationSearchBytes) {
-                c.search.push_back(char(cp));
-                changed = true;
-            }
-        }
-    }
-    if (in.keyPressedOrRepeated(Key::Backspace) && !c.search.empty()) {
-        if (c.replace_on_type) c.search.clear();
-        else c.search.pop_back();
+    // Accented letters are typed as they are (the lists fold them): the
+    // field edits UTF-8 like the other text fields. Text typed with Control
+    // held belongs to a chord, not to the field.
+    const bool typing = !in.controlDown() && std::any_of(in.typedText().begin(), in.typedText().end(),
+                                                         [](char32_t cp) { return cp >= 32 && cp != 127; });
+    const bool erasing = in.keyPressedOrRepeated(Key::Backspace);
+    if (c.replace_on_type && (typing || erasing)) {
+        // The highlighted text goes first; Backspace then has nothing more to take.
+        c.search.clear();
         c.replace_on_type = false;
-        changed = true;
+        if (typing) {
+            std::string typed;
+            editUtf8Field(typed, kCustomizationSearchBytes, in);
+            c.search = typed;
+        }
+    } else {
+        editUtf8Field(c.search, kCustomizationSearchBytes, in);
     }
-    if (changed) selectCustomizationEntry(0);
+    if (c.search != before) selectCustomizationEntry(0);
     if (in.keyPressed(Key::Enter) || in.keyPressed(Key::KeypadEnter)) {
         c.search_focus = false;
         c.replace_on_type = false;
@@ -154,8 +156,12 @@ void App::customizationPickerKeys()
     const Input& in = input();
     CustomizationState& c = customization_;
     if (!c.picker_open) {
+        // Once the focus shows, the arrows and Enter are the focus's.
+        if (focus_.visible) return;
         if (in.keyPressed(Key::Right)) switchCustomizationCar(+1);
         else if (in.keyPressed(Key::Left)) switchCustomizationCar(-1);
+        else if ((in.keyPressed(Key::Enter) && !in.altPressed(Key::Enter)) || in.keyPressed(Key::KeypadEnter))
+            reopenCustomizationList();  // the current group's list, as Ctrl+F opens it
         return;
     }
     const std::vector<int>& list = customizationEntries();

@@ -4,6 +4,7 @@
 #include "app/app.h"
 
 #include "render/cosmetic_catalogue.h"
+#include "screens/customization_lists.h"
 #include "screens/garage_menu.h"
 #include "storage/build_file.h"
 #include "vehicle/vehicle_catalogue.h"
@@ -29,14 +30,15 @@ bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.w
 std::string_view App::toggleRollCage()
 {
     const std::string_view message = korvane::toggleRollCage(activeBuild_);
-    saveActiveCar();
+    if (!saveActiveCar()) return {};
     return message;
 }
 
 std::string_view App::toggleHeadlights()
 {
     const std::string_view message = korvane::toggleHeadlights(activeBuild_);
-    saveActiveCar();
+    // A failed save has said so on the status line: nothing to add to it.
+    if (!saveActiveCar()) return {};
     return message;
 }
 
@@ -70,6 +72,10 @@ void App::garageUpdate()
             openSuspension();
             return;
         }
+        if (in.plainPressed(Key::P)) {
+            openWorkshop();
+            return;
+        }
         if (in.keyPressed(Key::F8)) toggleRollCage();
         if (in.plainPressed(Key::G)) {
             if (garageEngine_.running) stopGarageEngine(true);
@@ -100,7 +106,7 @@ void App::garageActivate()
     const GarageMenuItem& item = items[std::size_t(g.selection)];
     const bool showroomItem = item.kind == GarageAction::ShowroomCatalogue || item.kind == GarageAction::ShowroomGarage;
     if (!options_.smokeTest && !activeCarOwned() && !showroomItem) {
-        statusLine_.set("Choisissez une voiture dans le showroom pour la personnaliser.");
+        statusLine_.fail("Choisissez une voiture dans le showroom pour la personnaliser.");
         return;
     }
     statusLine_.clear();
@@ -124,11 +130,12 @@ void App::garageActivate()
     case GarageAction::SoundPopup: popups_.sound = true; break;
     case GarageAction::PowerBench: popups_.power_bench = true; break;
     case GarageAction::RollCage:
-        if (const std::string_view message = toggleRollCage(); statusLine_.empty()) statusLine_.set(std::string(message));
+        if (const std::string_view message = toggleRollCage(); statusLine_.empty()) statusLine_.succeed(std::string(message));
         break;
+    case GarageAction::Workshop: openWorkshop(); break;
     case GarageAction::Headlights:
         if (const std::string_view message = toggleHeadlights(); statusLine_.empty())
-            statusLine_.set(std::string(message));
+            statusLine_.succeed(std::string(message));
         break;
     }
 }
@@ -210,16 +217,16 @@ void App::garageScene()
 
     // 6, 7. Keys, and the engine; 8. the status line.
     TextContainer inBand(*this, kFooterBand);
-    uiText("ENTRÉE : SÉLECTIONNER     ÉCHAP : RETOUR     H : MASQUER L'INTERFACE", 42, 677, 14, kSecondaryText);
+    fitLine(carShown ? "ENTRÉE : SÉLECTIONNER     ÉCHAP : RETOUR     H : MASQUER     P : ATELIER"
+                     : "ENTRÉE : SÉLECTIONNER     ÉCHAP : RETOUR     H : MASQUER L'INTERFACE",
+            42, 677, 800, 14, 12, kSecondaryText);
     if (carShown) {
-        if (garageEngine_.running) {
-            std::snprintf(text, sizeof text, "G : COUPER | Z : GAZ | %i RPM", int(garageEngine_.rpm));
-            fitLine(text, 858, 677, 400, 13, 12, kAccent);
-        } else {
-            fitLine("G : DÉMARRER | Z : GAZ", 858, 677, 400, 13, 12, kSecondaryText);
-        }
+        // The garage shows no limiter flag.
+        const std::string engine = garageEngineLine(garageEngine_.running, garageEngine_.rpm, false, true, true);
+        fitLine(engine, 858, 677, 400, 13, 12, garageEngine_.running ? kAccent : kSecondaryText);
     }
-    if (!statusLine_.empty()) fitLine(statusLine_.text(), 42, 643, 1196, 14, 12, kOrange);
+    if (!statusLine_.empty())
+        fitLine(statusLine_.text(), 42, 643, 1196, 14, 12, statusToneColour(statusLine_.tone(), kWhite));
 
     // 9. Pop-ups.
     powerBenchPopup();

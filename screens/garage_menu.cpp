@@ -18,6 +18,7 @@ constexpr std::array<GarageMenuItem, kGarageMenuItemCount> kItems{{
     {0, "PERFORMANCE", "Moteur, pièces et réglages de conduite.", OpenPage, 7, -1},
     {0, "ACHETER ET VENDRE", "Ajoutez ou retirez des voitures de votre garage.", ShowroomCatalogue, 0, -1},
     {0, "TOUTES MES VOITURES", "Retrouvez vos voitures et leurs préparations.", ShowroomGarage, 0, -1},
+    {0, "ATELIER COMPLET", "Toutes les pièces et le style, PRÉPA MAX, BASE et la route.", Workshop, 0, -1},
 
     {1, "CARROSSERIE", "Kits, éléments séparés et posture.", OpenPage, 2, -1},
     {1, "PEINTURE ET HABILLAGES", "Peintures et décors du catalogue.", OpenPage, 4, -1},

@@ -19,6 +19,7 @@ enum class GarageAction : int {
     PowerBench = 9,
     RollCage = 10,
     Headlights = 11,
+    Workshop = 12,  // the whole customization screen, back to the garage
 };
 
 struct GarageMenuItem {
@@ -31,7 +32,7 @@ struct GarageMenuItem {
 };
 
 inline constexpr int kGaragePageCount = 9;
-inline constexpr int kGarageMenuItemCount = 45;
+inline constexpr int kGarageMenuItemCount = 46;
 
 // Every item, page by page, in menu order.
 std::span<const GarageMenuItem> garageMenuItems();

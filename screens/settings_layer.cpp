@@ -70,10 +70,12 @@ void App::settingsScene()
 
     if (settingRow(498, "Trafic en mode libre", onOff(p.traffic))) p.traffic = !p.traffic;
 
-    // 5. Driving aids.
-    if (button(Rect{212, 551, 410, 30}, p.abs ? "ABS : ACTIVÉ" : "ABS : DÉSACTIVÉ", p.abs)) p.abs = !p.abs;
-    if (button(Rect{657, 551, 410, 30}, p.traction_control ? "ANTIPATINAGE : ACTIVÉ" : "ANTIPATINAGE : DÉSACTIVÉ",
-               p.traction_control))
+    // 5. Driving aids, one label size for the pair whatever they say.
+    const std::string abs = p.abs ? "ABS : ACTIVÉ" : "ABS : DÉSACTIVÉ";
+    const std::string traction = p.traction_control ? "ANTIPATINAGE : ACTIVÉ" : "ANTIPATINAGE : DÉSACTIVÉ";
+    const float aids = rowLabelSize({{410, abs}, {410, traction}});
+    if (button(Rect{212, 551, 410, 30}, abs, p.abs, true, aids)) p.abs = !p.abs;
+    if (button(Rect{657, 551, 410, 30}, traction, p.traction_control, true, aids))
         p.traction_control = !p.traction_control;
 
     // 6.
@@ -82,18 +84,20 @@ void App::settingsScene()
             212, 584, 855, 11, 11, kSecondaryText);
 
     // 7 to 9.
-    if (button(Rect{212, 598, 238, 49}, "RETOUR", false)) {
+    const float bottom = rowLabelSize({{238, "RETOUR"}, {257, "PAR DÉFAUT"}, {320, "APPLIQUER"}});
+    if (button(Rect{212, 598, 238, 49}, "RETOUR", false, true, bottom)) {
         settingsOverlayOpen_ = false;
         statusLine_.clear();
     }
-    if (button(Rect{470, 598, 257, 49}, "PAR DÉFAUT", false)) p = SettingsRecord{};
-    if (button(Rect{747, 598, 320, 49}, "APPLIQUER", true)) deferred_.place([this] { requestDisplayChange(); });
+    if (button(Rect{470, 598, 257, 49}, "PAR DÉFAUT", false, true, bottom)) p = SettingsRecord{};
+    if (button(Rect{747, 598, 320, 49}, "APPLIQUER", true, true, bottom))
+        deferred_.place([this] { requestDisplayChange(); });
 
     // 10. The status bar lies below the panel.
     inPanel.reset();
     if (!statusLine_.empty()) {
         fillRect(Rect{0, 690, 1280, 30}, kDarkInk);
-        fitLine(statusLine_.text(), 30, 695, 1220, 16, 11, kAccent);
+        fitLine(statusLine_.text(), 30, 695, 1220, 16, 11, statusToneColour(statusLine_.tone(), kWhite));
     }
 }
 

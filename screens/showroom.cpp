@@ -174,8 +174,12 @@ void App::showroomScene()
 
     // 2, 3. Title and the two views.
     uiText(std::string("VOITURES / ") + (garageView ? "MON GARAGE" : "SHOWROOM"), 38, 30, 24, kWhite);
-    if (button(Rect{38, 70, 190, 32}, "MON GARAGE [TAB]", garageView) && !garageView) switchShowroomView(true);
-    if (button(Rect{242, 70, 190, 32}, "SHOWROOM [TAB]", !garageView) && garageView) switchShowroomView(false);
+    // Tab switches the view except while the search takes the keys.
+    const std::string mine = showroom_.search_focus ? "MON GARAGE" : "MON GARAGE [TAB]";
+    const std::string all = showroom_.search_focus ? "SHOWROOM" : "SHOWROOM [TAB]";
+    const float tabs = rowLabelSize({{190, mine}, {190, all}});
+    if (button(Rect{38, 70, 190, 32}, mine, garageView, true, tabs) && !garageView) switchShowroomView(true);
+    if (button(Rect{242, 70, 190, 32}, all, !garageView, true, tabs) && garageView) switchShowroomView(false);
 
     // 4. Places taken.
     std::snprintf(text, sizeof text, "%i / 8 PLACES", ownedCount);
@@ -184,8 +188,8 @@ void App::showroomScene()
     // 5. Search box; a press anywhere moves the focus in or out of it.
     const Rect searchBox{725, 27, 320, 35};
     if (pressOnLayout()) showroom_.search_focus = inside(searchBox, layoutPress_);
-    textField(searchBox, showroom_.search, "Rechercher... (Ctrl+F)", Vec2{737, 38}, 15, showroom_.search_focus,
-              kSearchFill, kWhite);
+    textField(searchBox, showroom_.search, showroom_.search_focus ? "Rechercher..." : "Rechercher... (Ctrl+F)",
+              Vec2{737, 38}, 15, showroom_.search_focus, kSearchFill, kWhite);
 
     // 6. Category filter: -1 (all) -> 0 -> ... -> 7 -> -1.
     int& filter = showroom_.category_filter;
@@ -201,8 +205,12 @@ void App::showroomScene()
     uiText(filter < 0 ? std::string("TOUTES CATÉGORIES") : std::string(categoryLabel(filter)), 82, 509, 14, kAccent);
 
     // 7. Sort.
+    float sortSize = 20;
+    for (int i = 0; i < kShowroomSortCount; ++i)
+        sortSize = std::min(sortSize, buttonLabelSize(std::string(showroomSortLabel(i)), 162));
     for (int i = 0; i < kShowroomSortCount; ++i) {
-        if (button(Rect{426.0f + 174.0f * i, 500, 162, 29}, std::string(showroomSortLabel(i)), showroom_.sort == i)) {
+        if (button(Rect{426.0f + 174.0f * i, 500, 162, 29}, std::string(showroomSortLabel(i)), showroom_.sort == i,
+                   true, sortSize)) {
             showroom_.sort = i;
             listReset = true;
         }
@@ -248,12 +256,14 @@ void App::showroomScene()
     const int selected = position >= 0 ? showroom_.selected : -1;
     const bool selectedOwned = selected >= 0 && inventory_.owns(selected);
     const ShowroomMainButton mainButton = showroomMainButton(garageView, selected, selectedOwned, ownedCount);
-    if (button(Rect{880, 668, 365, 36}, std::string(mainButton.label), true, mainButton.enabled)) selectShowroomCar();
+    const float bottom = rowLabelSize({{365, mainButton.label}, {225, "RETIRER [SUPPR]"}, {175, "RETOUR"}});
+    if (button(Rect{880, 668, 365, 36}, std::string(mainButton.label), true, mainButton.enabled, bottom))
+        selectShowroomCar();
 
     // 13. Removal and the way back.
-    if (button(Rect{635, 668, 225, 36}, "RETIRER [SUPPR]", false, garageView && selectedOwned))
+    if (button(Rect{635, 668, 225, 36}, "RETIRER [SUPPR]", false, garageView && selectedOwned, bottom))
         showroom_.pending_removal = selected;
-    if (button(Rect{440, 668, 175, 36}, "RETOUR", false)) screen_ = showroomReturn_;
+    if (button(Rect{440, 668, 175, 36}, "RETOUR", false, true, bottom)) screen_ = showroomReturn_;
 
     // 14.
     uiText("FLÈCHES / MOLETTE : CHOISIR", 38, 684, 13, kSecondaryText);
@@ -272,7 +282,7 @@ void App::showroomScene()
 
     // 17. Status line.
     if (!statusLine_.empty()) {
-        fitLine(statusLine_.text(), 38, 476, 850, 14, 10, kOrange);
+        fitLine(statusLine_.text(), 38, 476, 850, 14, 10, statusToneColour(statusLine_.tone(), kWhite));
     }
 
     // 18. The removal question, the one layer taking clicks.
@@ -441,8 +451,9 @@ void App::drawShowroomRemoval()
     uiText("RETIRER CETTE VOITURE ?", 315, 256, 26, kOrange);
     fitLine(std::string(vehicleRecord(index).name), 315, 300, 650, 22, 14, kWhite);
     uiText("Sa place sera libérée. Sa préparation reste archivée.", 315, 344, 18, kSecondaryText);
-    if (button(Rect{315, 409, 300, 48}, "ANNULER", false)) showroom_.pending_removal = -1;
-    if (button(Rect{642, 409, 320, 48}, "RETIRER", true)) removeCarFromGarage(index);
+    const float size = rowLabelSize({{300, "ANNULER"}, {320, "RETIRER"}});
+    if (button(Rect{315, 409, 300, 48}, "ANNULER", false, true, size)) showroom_.pending_removal = -1;
+    if (button(Rect{642, 409, 320, 48}, "RETIRER", true, true, size)) removeCarFromGarage(index);
 }
 
 } // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "vehicle/part_catalogue.h"
 #include "vehicle/primary_rows.h"
+#include "vehicle/search_text.h"
 #include "vehicle/vehicle_catalogue.h"
 
 #include <algorithm>
@@ -10,12 +11,6 @@
 namespace korvane {
 
 namespace {
-
-void lowerAscii(std::string& text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-}
 
 // Built once: the list is rebuilt on every keystroke of the search field.
 struct RowKeys {
@@ -27,7 +22,7 @@ struct RowKeys {
             const VehicleRecord& row = vehicleRecord(i);
             std::string& h = haystack[std::size_t(i)];
             h.append(row.name).append(" ").append(row.id).append(" ").append(contentSourceLabel(primaryRowOf(i)));
-            lowerAscii(h);
+            h = foldForSearch(h);
             const PartRecord* engine = partById(row.stock_engine_id);
             base_power[std::size_t(i)] = engine ? engine->value : row.hp;
         }
@@ -64,8 +59,7 @@ std::string_view showroomSortLabel(int sort)
 std::vector<int> buildShowroomList(const ShowroomQuery& query, std::span<const std::int32_t> owned)
 {
     const RowKeys& keys = rowKeys();
-    std::string needle = query.search;
-    lowerAscii(needle);
+    const std::string needle = foldForSearch(query.search);
     std::vector<int> list;
     list.reserve(kVehicleCount);
     for (int i = 0; i < kVehicleCount; ++i) {

@@ -26,14 +26,14 @@ struct ShowroomQuery {
     bool garage_view = false;
     int category = -1;  // -1: every category, else a VehicleCategory
     int sort = 0;       // ShowroomSort
-    std::string search; // UTF-8, matched without regard to ASCII case
+    std::string search; // UTF-8, matched without regard to case or accents
     bool operator==(const ShowroomQuery&) const = default;
 };
 
 // Catalogue indices shown, in display order. owned: the garage inventory.
 std::vector<int> buildShowroomList(const ShowroomQuery& query, std::span<const std::int32_t> owned);
 
-// Lower-cased "name id source-label" of a row, as the search reads it.
+// "name id source-label" of a row folded as searches compare (foldForSearch).
 const std::string& showroomHaystack(int index);
 // Base power of a row's stock engine, the "PUISSANCE BASE" key.
 double showroomBasePower(int index);

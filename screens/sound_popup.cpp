@@ -54,17 +54,18 @@ void App::soundPopup()
     profileRow("Valve de décharge", 369, activeBuild_.bov, 3);
 
     const bool listen = audio_.ready() && settings_.sound;
-    if (button(Rect{305, 435, 204, 43}, "ÉCOUTER CHARGE", false, listen)) {
+    const float listenSize = rowLabelSize({{204, "ÉCOUTER CHARGE"}, {204, "ÉCOUTER LEVER"}, {210, "ÉCOUTER VALVE"}});
+    if (button(Rect{305, 435, 204, 43}, "ÉCOUTER CHARGE", false, listen, listenSize)) {
         popups_.sound_choice = 1;
         popups_.sound_closing_time = kDemoSeconds;
         soundDemoClock_ = 0;
     }
-    if (button(Rect{521, 435, 204, 43}, "ÉCOUTER LEVER", false, listen)) {
+    if (button(Rect{521, 435, 204, 43}, "ÉCOUTER LEVER", false, listen, listenSize)) {
         popups_.sound_choice = 0;
         popups_.sound_closing_time = kDemoSeconds;
         soundDemoClock_ = 0;
     }
-    if (button(Rect{737, 435, 210, 43}, "ÉCOUTER VALVE", false, listen))
+    if (button(Rect{737, 435, 210, 43}, "ÉCOUTER VALVE", false, listen, listenSize))
         playSound(blowOffSoundForProfile(activeBuild_.bov), 0.4);
 
     if (const EnginePackRow* row = enginePackRowFor(soundEngineId(activeBuild_)))

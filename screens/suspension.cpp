@@ -51,30 +51,30 @@ bool App::saveSuspension()
     validateSuspension(suspensionCopy_);
     activeBuild_ = suspensionCopy_;
     if (!saveActiveCar()) return false;
-    statusLine_.set("Suspension enregistrée.");
+    statusLine_.succeed("Suspension enregistrée.");
     return true;
 }
 
 void App::suspensionRow(int row, const std::string& label, double& value, double min, double max, double step,
-                        const std::string& valueText)
+                        const std::string& valueText, double shownStep)
 {
     const float y = 143.0f + 86.0f * row;
     fitLine(label, 754, y, 275, 18, 13, kSecondaryText);
     fitLine(valueText, 1037, y, 200, 18, 13, kAccent);
     if (button(Rect{754, y + 30, 33, 30}, "-", false)) value = stepDown(value, step, min);
-    slider(Rect{802, y + 40, 374, 10}, value, min, max);
+    if (slider(Rect{802, y + 40, 374, 10}, value, min, max)) value = snapToShown(value, shownStep, min, max);
     if (button(Rect{1190, y + 30, 33, 30}, "+", false)) value = stepUp(value, step, max);
 }
 
 void App::postureRow(int row, const std::string& label, double& value, double min, double max, double step,
-                     const std::string& valueText)
+                     const std::string& valueText, double shownStep)
 {
     const float y = 132.0f + 72.0f * row;
     pixelText(label, 54, y, 16, kWhite);
     uiText(valueText, 365, y, 16, kAccent);
     if (button(Rect{54, y + 28, 29, 25}, "-", false)) value = stepDown(value, step, min);
     if (button(Rect{433, y + 28, 29, 25}, "+", false)) value = stepUp(value, step, max);
-    slider(Rect{96, y + 37, 322, 9}, value, min, max);
+    if (slider(Rect{96, y + 37, 322, 9}, value, min, max)) value = snapToShown(value, shownStep, min, max);
 }
 
 void App::suspensionScene()
@@ -99,14 +99,15 @@ void App::suspensionScene()
     drawPanel(Rect{734, 120, 510, 491}, kPanelFill);
     inPanel.emplace(*this, Rect{734, 120, 510, 491});
     suspensionRow(0, "HAUTEUR (ajustement)", copy.ride_height_mm, kRideHeightMinMm, kRideHeightMaxMm, 5,
-                  format("%+.0f mm", copy.ride_height_mm));
+                  format("%+.0f mm", copy.ride_height_mm), 1);
     suspensionRow(1, "RIGIDITÉ DES RESSORTS", copy.spring_stiffness, kSpringStiffnessMin, kSpringStiffnessMax, 0.1,
-                  format("×%.2f", copy.spring_stiffness));
+                  format("×%.2f", copy.spring_stiffness), 0.01);
     suspensionRow(2, "AMORTISSEMENT", copy.damping_ratio, kDampingRatioMin, kDampingRatioMax, 0.05,
-                  format("%.2f", copy.damping_ratio));
+                  format("%.2f", copy.damping_ratio), 0.01);
     char balance[48];
     std::snprintf(balance, sizeof balance, "%.0f / %.0f %%", front * 100.0, (1.0 - front) * 100.0);
-    suspensionRow(3, "MASSE AVANT / ARRIÈRE", copy.front_bias, kFrontBiasMin, kFrontBiasMax, 0.01, balance);
+    // The shares show whole percents: the bias moves by hundredths.
+    suspensionRow(3, "MASSE AVANT / ARRIÈRE", copy.front_bias, kFrontBiasMin, kFrontBiasMax, 0.01, balance, 0.01);
 
     // 5. Where 50/50 lies for this drive layout.
     const double even = balancedFrontBias(effectiveDrive(copy));
@@ -153,21 +154,28 @@ void App::suspensionScene()
     uiText("PRÉRÉGLAGES", 53, 535, 16, kSecondaryText);
     const Rect presets[kSuspensionPresetCount] = {
         {53, 562, 153, 33}, {214, 562, 153, 33}, {375, 562, 153, 33}, {536, 562, 151, 33}};
+    float presetSize = 20;
     for (int i = 0; i < kSuspensionPresetCount; ++i)
-        if (button(presets[i], std::string(suspensionPresetLabel(i)), false)) applySuspensionPreset(copy, i);
+        presetSize = std::min(presetSize, buttonLabelSize(std::string(suspensionPresetLabel(i)), presets[i].width));
+    for (int i = 0; i < kSuspensionPresetCount; ++i)
+        if (button(presets[i], std::string(suspensionPresetLabel(i)), false, true, presetSize))
+            applySuspensionPreset(copy, i);
 
     // 9. Cancel, save, save and drive.
     inPanel.reset();
-    if (button(Rect{34, 644, 244, 46}, "ANNULER", false)) screen_ = tuningReturn_;
-    if (button(Rect{489, 644, 288, 46}, "ENREGISTRER", true)) saveSuspension();
-    if (button(Rect{797, 644, 447, 46}, "ENREGISTRER ET PRENDRE LA ROUTE", true)) {
+    const float bottom =
+        rowLabelSize({{244, "ANNULER"}, {288, "ENREGISTRER"}, {447, "ENREGISTRER ET PRENDRE LA ROUTE"}});
+    if (button(Rect{34, 644, 244, 46}, "ANNULER", false, true, bottom)) screen_ = tuningReturn_;
+    if (button(Rect{489, 644, 288, 46}, "ENREGISTRER", true, true, bottom)) saveSuspension();
+    if (button(Rect{797, 644, 447, 46}, "ENREGISTRER ET PRENDRE LA ROUTE", true, true, bottom)) {
         deferred_.place([this] {
             if (saveSuspension()) startFreeDrive();
         });
     }
 
     // 10.
-    if (!statusLine_.empty()) fitLine(statusLine_.text(), 57, 619, 1170, 16, 11, kAccent);
+    if (!statusLine_.empty())
+        fitLine(statusLine_.text(), 57, 619, 1170, 16, 11, statusToneColour(statusLine_.tone(), kWhite));
 }
 
 void App::postureScene()
@@ -183,11 +191,11 @@ void App::postureScene()
     pixelText("STYLE / CARROSSERIE / POSTURE", 42, 32, 20, kWhite);
     fillRect(Rect{38, 110, 443, 247}, kPostureBox);
     postureRow(0, "HAUTEUR", copy.ride_height_mm, kRideHeightMinMm, kRideHeightMaxMm, 5,
-               format("%+.0f mm", copy.ride_height_mm));
+               format("%+.0f mm", copy.ride_height_mm), 1);
     postureRow(1, "RESSORTS", copy.spring_stiffness, kSpringStiffnessMin, kSpringStiffnessMax, 0.1,
-               format("×%.2f", copy.spring_stiffness));
+               format("×%.2f", copy.spring_stiffness), 0.01);
     postureRow(2, "AMORTISSEMENT", copy.damping_ratio, kDampingRatioMin, kDampingRatioMax, 0.05,
-               format("%.2f", copy.damping_ratio));
+               format("%.2f", copy.damping_ratio), 0.01);
 
     // 4.
     fillRect(Rect{38, 484, 400, 91}, kPostureBox);
@@ -196,8 +204,9 @@ void App::postureScene()
 
     // 5, 6. Cancel, or save and go back; a failed write leaves its message
     // in the status line the return screen shows.
-    if (button(Rect{38, 649, 182, 39}, "ANNULER", false)) screen_ = tuningReturn_;
-    if (button(Rect{236, 649, 202, 39}, "ENREGISTRER", true)) {
+    const float postureSize = rowLabelSize({{182, "ANNULER"}, {202, "ENREGISTRER"}});
+    if (button(Rect{38, 649, 182, 39}, "ANNULER", false, true, postureSize)) screen_ = tuningReturn_;
+    if (button(Rect{236, 649, 202, 39}, "ENREGISTRER", true, true, postureSize)) {
         saveSuspension();
         screen_ = tuningReturn_;
     }

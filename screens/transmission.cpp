@@ -47,7 +47,7 @@ bool App::saveTransmission()
     activeBuild_ = transmissionCopy_;
     validateGearbox(activeBuild_);
     if (!saveActiveCar()) return false;
-    statusLine_.set("Transmission enregistrée.");
+    statusLine_.succeed("Transmission enregistrée.");
     return true;
 }
 
@@ -64,23 +64,32 @@ void App::transmissionScene()
     // 4, 5. Title, status and the way back.
     uiText("TRANSMISSION / BOÎTE", 34, 25, 29, kAccent);
     fitLine(statusLine_.empty() ? "Boîtes inspirées du réel • enregistrer pour appliquer" : statusLine_.text(), 34, 69,
-            980, 16, 11, kSecondaryText);
+            980, 16, 11, statusLine_.empty() ? kSecondaryText : statusToneColour(statusLine_.tone(), kSecondaryText));
     if (button(Rect{1030, 23, 217, 48}, "RETOUR", false)) screen_ = tuningReturn_;
 
-    // 6, 7. Drive layout and shifting.
+    // 6, 7. Drive layout and shifting, one row of labels.
+    const std::string shifting = copy.automatic ? "AUTOMATIQUE" : "MANUELLE";
+    const float driveSize = rowLabelSize({{306, driveLayoutLabel(0)}, {306, driveLayoutLabel(1)},
+                                          {306, driveLayoutLabel(2)}, {217, shifting}});
     for (int i = 0; i < 3; ++i) {
         const bool chosen = !copy.factory_drive && copy.drive == i;
-        if (button(Rect{34.0f + 321.0f * i, 105, 306, 40}, std::string(driveLayoutLabel(i)), chosen)) {
+        if (button(Rect{34.0f + 321.0f * i, 105, 306, 40}, std::string(driveLayoutLabel(i)), chosen, true, driveSize)) {
             copy.drive = i;
             copy.factory_drive = false;
         }
     }
-    if (button(Rect{1030, 105, 217, 40}, copy.automatic ? "AUTOMATIQUE" : "MANUELLE", false))
+    if (button(Rect{1030, 105, 217, 40}, shifting, false, true, driveSize))
         copy.automatic = !copy.automatic;
 
-    // 8. Presets.
+    // 8. Presets: lit only while the gearbox still is the preset the file
+    // names (a preset number over other ratios lights none).
+    const int shownPreset = shownGearboxPreset(copy);
+    float presetSize = 20;
+    for (int j = 0; j < kGearboxPresetCount; ++j)
+        presetSize = std::min(presetSize, buttonLabelSize(std::string(gearboxPresetLabel(j)), 235));
     for (int j = 0; j < kGearboxPresetCount; ++j) {
-        if (button(Rect{34, 163.0f + 44.0f * j, 235, 36}, std::string(gearboxPresetLabel(j)), copy.gearbox_preset == j)) {
+        if (button(Rect{34, 163.0f + 44.0f * j, 235, 36}, std::string(gearboxPresetLabel(j)), shownPreset == j, true,
+                   presetSize)) {
             applyGearboxPreset(copy, j);
             statusLine_.clear();
         }
@@ -152,13 +161,15 @@ void App::transmissionScene()
            306, 615, 14, kSecondaryText);
 
     // 16. Cancel, reset, save, save and drive.
-    if (button(Rect{306, 654, 196, 40}, "ANNULER", false)) {
+    const float bottom = rowLabelSize(
+        {{196, "ANNULER"}, {203, "RÉINITIALISER"}, {231, "ENREGISTRER"}, {272, "PRENDRE LA ROUTE"}});
+    if (button(Rect{306, 654, 196, 40}, "ANNULER", false, true, bottom)) {
         copy = activeBuild_;
         screen_ = tuningReturn_;
     }
-    if (button(Rect{515, 654, 203, 40}, "RÉINITIALISER", false)) applyGearboxPreset(copy, 0);
-    if (button(Rect{731, 654, 231, 40}, "ENREGISTRER", true)) saveTransmission();
-    if (button(Rect{975, 654, 272, 40}, "PRENDRE LA ROUTE", true)) {
+    if (button(Rect{515, 654, 203, 40}, "RÉINITIALISER", false, true, bottom)) applyGearboxPreset(copy, 0);
+    if (button(Rect{731, 654, 231, 40}, "ENREGISTRER", true, true, bottom)) saveTransmission();
+    if (button(Rect{975, 654, 272, 40}, "PRENDRE LA ROUTE", true, true, bottom)) {
         deferred_.place([this] {
             if (saveTransmission()) startFreeDrive();
         });

@@ -1,6 +1,7 @@
 #include "screens/tuning_model.h"
 
 #include "render/sprite_tables.h"
+#include "storage/vehicle_build.h"
 #include "vehicle/tuning.h"
 #include "vehicle/wheel_geometry.h"
 
@@ -19,6 +20,26 @@ constexpr float kWheelieTrackX = 54.0f;
 constexpr float kWheelieTrackW = 634.0f;
 
 } // namespace
+
+double snapToShown(double value, double shownStep, double min, double max)
+{
+    if (!(shownStep > 0)) return std::clamp(value, min, max);
+    return std::clamp(std::round(value / shownStep) * shownStep, min, max);
+}
+
+int shownGearboxPreset(const VehicleBuild& build)
+{
+    const int preset = build.gearbox_preset;
+    if (preset < 0 || preset >= kGearboxPresetCount) return -1;
+    const GearboxPreset& p = gearboxPresets()[std::size_t(preset)];
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    if (build.gear_count != p.gear_count || !near(build.final_drive, p.final_drive) ||
+        !near(build.shift_seconds, p.shift_seconds))
+        return -1;
+    for (std::size_t i = 0; i < p.ratios.size(); ++i)
+        if (!near(build.gear[i], p.ratios[i])) return -1;
+    return preset;
+}
 
 double stepDown(double value, double step, double min) { return std::max(value - step, min); }
 

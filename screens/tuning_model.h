@@ -9,6 +9,7 @@
 namespace korvane {
 
 struct SpriteRecord;
+struct VehicleBuild;
 struct WheelGeometry;
 
 // Figures being edited are drawn in amber.
@@ -17,6 +18,15 @@ inline constexpr Color kValueAmber{255, 191, 88, 255};
 // The − and + buttons of every tuning row: one step, never past the limit.
 double stepDown(double value, double step, double min);
 double stepUp(double value, double step, double max);
+
+// A slider's value kept to the precision its row shows ("%+.0f mm" shows
+// whole millimetres: 119.52 is stored as 120), within min .. max.
+double snapToShown(double value, double shownStep, double min, double max);
+
+// The gearbox preset button to light for a build: its preset when the
+// gearbox still is that preset (gear count, ratios, final drive and shift
+// time), else -1 (custom, or a preset number the ratios no longer follow).
+int shownGearboxPreset(const VehicleBuild& build);
 
 // How far gear k (0-based) may move: above the next gear and below the
 // previous one by 0.05, within 0.3 .. 6.0 at the ends. The neighbours count

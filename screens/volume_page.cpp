@@ -42,14 +42,14 @@ bool App::saveVolumes()
     std::error_code ec;
     fs::create_directories(options_.dataDir, ec);  // a failure shows in the write's error
     if (!saveSettings(record, (fs::path(options_.dataDir) / "settings.ini").string(), error)) {
-        statusLine_.set("Enregistrement impossible : " + error);
+        statusLine_.fail("Enregistrement impossible : " + error);
         return false;
     }
     settings_ = withVolumesOf(settings_, record);
     settingsEditing_ = withVolumesOf(settingsEditing_, record);
     volumePageOpen_ = false;
     volumeRow_ = -1;
-    statusLine_.set("Volumes enregistrés.");
+    statusLine_.succeed("Volumes enregistrés.");
     return true;
 }
 
@@ -84,13 +84,15 @@ void App::volumePage()
            kSecondaryText);
 
     // 7.
-    if (button(Rect{212, 598, 238, 49}, "ANNULER", false)) cancelVolumePage();
-    if (button(Rect{470, 598, 257, 49}, "TOUT À 100 %", false))
+    const float bottom = rowLabelSize({{238, "ANNULER"}, {257, "TOUT À 100 %"}, {320, "ENREGISTRER"}});
+    if (button(Rect{212, 598, 238, 49}, "ANNULER", false, true, bottom)) cancelVolumePage();
+    if (button(Rect{470, 598, 257, 49}, "TOUT À 100 %", false, true, bottom))
         for (int i = 0; i < kVolumeCount; ++i) *volumeField(settingsEditing_, i) = 1.0;
-    if (button(Rect{747, 598, 320, 49}, "ENREGISTRER", true)) saveVolumes();
+    if (button(Rect{747, 598, 320, 49}, "ENREGISTRER", true, true, bottom)) saveVolumes();
 
     // 8.
-    if (!statusLine_.empty()) fitLine(statusLine_.text(), 212, 656, 855, 14, 11, kAccent);
+    if (!statusLine_.empty())
+        fitLine(statusLine_.text(), 212, 656, 855, 14, 11, statusToneColour(statusLine_.tone(), kWhite));
 }
 
 } // namespace korvane

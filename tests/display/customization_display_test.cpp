@@ -202,7 +202,8 @@ TEST_F(CustomizationScreen, GarageListShowsItsReducedForm)
     // One tab, "PNEUS", primary, 220 wide.
     EXPECT_EQ(locked.pixel(200, 116), kAccent);
     EXPECT_FALSE(near(locked.pixel(300, 116), kAccent, 10));
-    // "< RETOUR" in the header takes the player back to the garage.
-    click(830 + 110, 25 + 16);
+    // The one "< RETOUR", in the picker's bottom row, takes the player back
+    // to the garage.
+    click(837 + 90, 668 + 18);
     EXPECT_EQ(app->screen(), Screen::Garage);
 }

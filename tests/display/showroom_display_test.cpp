@@ -99,17 +99,17 @@ TEST_F(ShowroomDisplay, GarageBayPagesAndThePowerBench)
     app->garageMenu() = GarageMenuState{};
     app->setScreen(Screen::Garage);
     const Image bay = shot("garage-page0.png");
-    // The selected first item's white box and accent bar.
-    EXPECT_TRUE(near(bay.pixel(45, 600 - 4 * 48 + 4), kWhite, 10));
-    EXPECT_TRUE(near(bay.pixel(34, 600 - 4 * 48 + 4), kAccent, 10));
+    // The selected first of five items: its white box and accent bar.
+    EXPECT_TRUE(near(bay.pixel(45, 600 - 5 * 48 + 4), kWhite, 10));
+    EXPECT_TRUE(near(bay.pixel(34, 600 - 5 * 48 + 4), kAccent, 10));
 
     // Ten items scrolled to the last, the engine running, a message.
     app->garageMenu() = GarageMenuState{3, 9, false, {{0, 0}, {1, 0}, {2, 1}}};
     app->startGarageEngine();
-    app->statusLine().set("PHARES ALLUMÉS");
+    app->statusLine().succeed("PHARES ALLUMÉS");
     const Image elements = shot("garage-page3.png");
     EXPECT_GT(countNear(elements, Rect{858, 677, 250, 16}, kAccent, 40), 30);  // "G : COUPER | ... RPM"
-    EXPECT_GT(countNear(elements, Rect{42, 643, 150, 16}, kOrange, 40), 30);
+    EXPECT_GT(countNear(elements, Rect{42, 643, 150, 16}, kAccent, 40), 30);  // a success, in green
     app->stopGarageEngine();
     app->statusLine().clear();
 

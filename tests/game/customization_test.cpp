@@ -139,12 +139,20 @@ TEST_F(Customization, SearchKeysReplaceOnTypeBackspaceAndTheLimits)
     press(Key::Backspace);
     EXPECT_EQ(state().search, "");
 
-    // 40 bytes at most; only printable ASCII.
+    // 40 bytes at most, whole characters; accented letters are typed as
+    // they are (the lists fold them), control characters are not.
     type(std::string(45, 'a'));
     EXPECT_EQ(state().search.size(), kCustomizationSearchBytes);
     press(Key::A, true);
     type("é\t\x7f" "b~");
-    EXPECT_EQ(state().search, "b~");
+    EXPECT_EQ(state().search, "éb~");
+    press(Key::Backspace);
+    press(Key::Backspace);
+    EXPECT_EQ(state().search, "é");
+    press(Key::Backspace);  // both bytes of "é"
+    EXPECT_EQ(state().search, "");
+    type(std::string(39, 'a') + "é");  // 41 bytes: the "é" does not fit
+    EXPECT_EQ(state().search, std::string(39, 'a'));
     // Other keys do nothing while searching: G leaves the engine off.
     press(Key::G);
     EXPECT_FALSE(app->garageEngine().running);
@@ -324,10 +332,9 @@ TEST_F(Customization, TyreSmokeFromTheGarageKeepsToTheTyres)
     EXPECT_EQ(state().list_kind, ListKind::PerformancePart);
     EXPECT_EQ(state().channel, 10);
     EXPECT_EQ(state().group, 1);
-    press(Key::Escape);  // closes the picker
-    EXPECT_EQ(app->screen(), Screen::Customization);
-    press(Key::Escape);  // back to the garage
+    press(Key::Escape);  // one Escape: the garage's list is the whole screen
     EXPECT_EQ(app->screen(), Screen::Garage);
+    EXPECT_FALSE(state().opened_from_garage);
 }
 
 TEST_F(Customization, GarageListsTabThroughTheirOwnTabsOnly)

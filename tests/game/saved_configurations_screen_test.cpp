@@ -139,3 +139,60 @@ TEST_F(SavedConfigurationsScreen, PagesOfSix)
     press(*app, Key::Escape);
     EXPECT_EQ(app->screen(), Screen::Garage);
 }
+
+TEST_F(SavedConfigurationsScreen, KeyboardAloneNamesSavesAndLoads)
+{
+    // From the garage by F11, the field by Control + F, the card by the
+    // arrows and Enter: no mouse anywhere.
+    press(*app, Key::F11);
+    ASSERT_EQ(app->screen(), Screen::SavedConfigurations);
+    press(*app, Key::F, Key::LeftControl);
+    ASSERT_TRUE(app->savedConfigurations().name_entry);
+    press(*app, Key::A, Key::LeftControl);
+    typeText(*app, "Nuit blanche");
+    press(*app, Key::Enter);
+    ASSERT_EQ(app->statusLine().text(), "VOITURE ENREGISTRÉE");
+    EXPECT_EQ(readBuild(cars() + "/car-1.ini", kModelCount).saved_name, "Nuit blanche");
+    const VehicleBuild saved = app->activeBuild();
+    EXPECT_FALSE(app->savedConfigurations().name_entry);
+
+    // A second one, so the arrows have a choice to make.
+    press(*app, Key::F, Key::LeftControl);
+    press(*app, Key::A, Key::LeftControl);
+    typeText(*app, "Jour");
+    press(*app, Key::Enter);
+    ASSERT_EQ(app->savedConfigurations().selected, 2);
+
+    app->mutableActiveBuild().final_drive = 4.4;
+    ASSERT_TRUE(app->saveActiveCar());
+    press(*app, Key::Down);  // the focus shows on the chosen card, "Jour"
+    ASSERT_TRUE(app->focus().visible);
+    press(*app, Key::Left);  // the card beside it, "Nuit blanche"
+    EXPECT_EQ(app->savedConfigurations().selected, 1);
+    press(*app, Key::Enter);
+    EXPECT_EQ(app->screen(), Screen::Garage);
+    EXPECT_EQ(app->activeBuild(), saved);
+}
+
+TEST_F(SavedConfigurationsScreen, APadOpensTheNameFieldWithA)
+{
+    app->openSavedConfigurations();
+    // The pad's d-pad and A stand for the arrows and Enter.
+    const auto pad = [this](Key key) {
+        app->input().beginFrame();
+        app->input().padKeyEvent(int(key), true);
+        app->input().padKeyEvent(int(key), false);
+        app->stepFrame(kFrame);
+    };
+    pad(Key::Down);  // the pad shows the focus at once: "ENREGISTRER UNE NOUVELLE"
+    ASSERT_TRUE(app->focus().visible);
+    pad(Key::Left);  // the name field beside it
+    pad(Key::Enter);
+    EXPECT_TRUE(app->savedConfigurations().name_entry);
+    // Escape (the pad's B) puts the name down and stays.
+    press(*app, Key::Escape);
+    EXPECT_FALSE(app->savedConfigurations().name_entry);
+    EXPECT_EQ(app->screen(), Screen::SavedConfigurations);
+    press(*app, Key::Escape);
+    EXPECT_EQ(app->screen(), Screen::Garage);
+}

@@ -287,11 +287,11 @@ TEST_F(ShowroomGarage, GarageMenuWrapsAndWalksThePages)
     click(app, 89 + 200, 477 + 26);  // "CUSTOMISATION"
     ASSERT_EQ(app.screen(), Screen::Garage);
     tap(app, Key::Up);
-    EXPECT_EQ(app.garageMenu().selection, 3);  // the last of four
+    EXPECT_EQ(app.garageMenu().selection, 4);  // the last of five, "ATELIER COMPLET"
     tap(app, Key::Down);
     EXPECT_EQ(app.garageMenu().selection, 0);
     tap(app, Key::End);
-    EXPECT_EQ(app.garageMenu().selection, 3);
+    EXPECT_EQ(app.garageMenu().selection, 4);
     tap(app, Key::Home);
     tap(app, Key::Down);
     tap(app, Key::Enter);  // "PERFORMANCE"
@@ -333,8 +333,8 @@ TEST_F(ShowroomGarage, MenuItemsAreClickedAndScrolled)
     auto owner = makeApp();
     App& app = *owner;
     click(app, 89 + 200, 477 + 26);
-    // Page 0 has four items: item i at y = 600 - 48 * 4 + 48 * i.
-    click(app, 60, 600 - 192 + 48 * 1 + 10);  // "PERFORMANCE"
+    // Page 0 has five items: item i at y = 600 - 48 * 5 + 48 * i.
+    click(app, 60, 600 - 240 + 48 * 1 + 10);  // "PERFORMANCE"
     EXPECT_EQ(app.garageMenu().page, 7);
     // Five items; the wheel over the menu moves the selection, clamped.
     app.input().beginFrame();
@@ -466,12 +466,9 @@ TEST_F(ShowroomGarage, FunctionKeysOpenTheEditors)
     EXPECT_EQ(app.screen(), Screen::Customization);
     EXPECT_EQ(app.customization().group, 2);
     EXPECT_TRUE(app.customization().opened_from_garage);
-    // The group opens with its list: Escape closes the list first, then
-    // goes back to the garage.
+    // The group opens with its list, the whole screen: one Escape goes
+    // back to the garage.
     EXPECT_TRUE(app.customization().picker_open);
-    tap(app, Key::Escape);
-    EXPECT_EQ(app.screen(), Screen::Customization);
-    EXPECT_FALSE(app.customization().picker_open);
     tap(app, Key::Escape);
     ASSERT_EQ(app.screen(), Screen::Garage);
     tap(app, Key::F11);

@@ -119,11 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
                                                vehicleRecord(i).id.find("original") != std::string_view::npos;
                                     }));
                  }},
-        // Lower-casing follows ASCII rules: É does not become é.
+        // Case and accents fold: every spelling finds the same cars.
         ListCase{"search_accented", false, -1, 0, "préparation", {},
-                 [](const List& l) { EXPECT_FALSE(l.empty()); }},
+                 [](const List& l) {
+                     EXPECT_FALSE(l.empty());
+                     EXPECT_EQ(l, buildShowroomList(ShowroomQuery{false, -1, 0, "preparation"}, {}));
+                 }},
         ListCase{"search_accented_capital", false, -1, 0, "PRÉPARATION", {},
-                 [](const List& l) { EXPECT_TRUE(l.empty()); }},
+                 [](const List& l) {
+                     EXPECT_FALSE(l.empty());
+                     EXPECT_EQ(l, buildShowroomList(ShowroomQuery{false, -1, 0, "préparation"}, {}));
+                 }},
         ListCase{"search_nothing", false, -1, 0, "zzqx introuvable", {},
                  [](const List& l) { EXPECT_TRUE(l.empty()); }},
         ListCase{"sort_category", false, -1, 1, "", {},
@@ -234,7 +240,7 @@ TEST(ShowroomList, NamesSplitOnlyWhenTheyDoNotFitTheirLine)
 
 TEST(GarageMenu, PagesTitlesAndCounts)
 {
-    const int counts[kGaragePageCount] = {4, 5, 3, 10, 2, 4, 4, 5, 8};
+    const int counts[kGaragePageCount] = {5, 5, 3, 10, 2, 4, 4, 5, 8};
     const char* titles[kGaragePageCount] = {"PERSONNALISER", "STYLE",       "CARROSSERIE", "ÉLÉMENTS", "PEINTURE",
                                             "EFFETS",        "ACCESSOIRES", "PERFORMANCE", "PIÈCES"};
     EXPECT_EQ(garageMenuItems().size(), std::size_t(kGarageMenuItemCount));
@@ -266,6 +272,7 @@ TEST(GarageMenu, Rows)
              Row{0, 0, "STYLE", "Personnalisez l'apparence de votre voiture.", OpenPage, 1, -1},
              Row{0, 2, "ACHETER ET VENDRE", "Ajoutez ou retirez des voitures de votre garage.", ShowroomCatalogue, 0, -1},
              Row{0, 3, "TOUTES MES VOITURES", "Retrouvez vos voitures et leurs préparations.", ShowroomGarage, 0, -1},
+             Row{0, 4, "ATELIER COMPLET", "Toutes les pièces et le style, PRÉPA MAX, BASE et la route.", Workshop, 0, -1},
              Row{1, 4, "SON DE L'ÉCHAPPEMENT", "Profils moteur, accélération et valve de décharge.", SoundPopup, 0, -1},
              Row{2, 2, "POSTURE", "Réglez hauteur, ressorts et amortisseurs.", Posture, 0, -1},
              Row{3, 4, "ROUES", "Jantes avant/arrière et pneus.", CustomizationGroup, 1, -1},

@@ -208,7 +208,11 @@ TEST(StateDump, FollowsTheGameState)
          {{"screen", "8"}, {"rides_page", "7"}, {"rides_selection", "3"}, {"rides_depth", "1"}, {"entry_count", "5"},
           {"menu_music_context", "CUSTOMISATION"}, {"hide_ui", "0"}}},
         {"power bench open",
-         [](App& app) { app.popups().power_bench = true; },
+         [](App& app) {
+             // Over the garage: the pop-ups close on any screen that is not theirs.
+             app.setScreen(Screen::Garage);
+             app.popups().power_bench = true;
+         },
          {{"power_popup", "1"}, {"audio_popup", "0"}}},
     };
     for (const DumpCase& c : cases) {

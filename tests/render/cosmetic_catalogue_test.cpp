@@ -533,8 +533,9 @@ TEST(SlotEntries, SearchCases) {
         {9, "pride comfort original", {309004}},
         {15, "hid", {115002}},
         {12, "BLUE", {112002}},
-        {1, "ÉCLAIR", {601042}},  // accented capitals are not folded ...
-        {1, "éclair", {}},        // ... so the lower-case accent does not match
+        {1, "ÉCLAIR", {601042}},  // case and accents fold: every spelling finds it
+        {1, "éclair", {601042}},
+        {1, "eclair", {601042}},
         {0, "no such paint", {}},
         {4, "delete", {104002}},
     };

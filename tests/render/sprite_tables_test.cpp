@@ -81,12 +81,12 @@ TEST(SpriteTables, RegistryHoldsEveryTableWithItsRowsAndCopies)
         {kTableCosmeticIconFirst + 2, 3, 28, 124, 123},  {kTableCosmeticIconFirst + 3, 3, 13, 124, 124},
         {kTableCosmeticIconFirst + 4, 3, 24, 124, 124},  {kTableCosmeticIconFirst + 5, 3, 12, 124, 124},
         {kTableCosmeticIconFirst + 6, 3, 11, 124, 124},  {kTableCosmeticIconFirst + 7, 3, 4, 124, 124},
-        {kTableCosmeticIconFirst + 8, 3, 11, 124, 124},  {kTablePartIconFirst + 0, 1, 17, 124, 124},
+        {kTableCosmeticIconFirst + 8, 3, 11, 124, 124},  {kTablePartIconFirst + 0, 1, 20, 124, 124},
         {kTablePartIconFirst + 1, 1, 24, 124, 124},      {kTablePartIconFirst + 2, 1, 27, 164, 164},
         {kTablePartIconFirst + 3, 1, 10, 124, 124},      {kTablePartIconFirst + 4, 1, 8, 124, 124},
         {kTablePartIconFirst + 5, 1, 22, 164, 164},      {kTablePartIconFirst + 6, 1, 14, 124, 124},
         {kTablePartIconFirst + 7, 1, 9, 124, 124},       {kTablePartIconFirst + 8, 1, 51, 124, 124},
-        {kTablePartIconFirst + 9, 1, 1, 120, 90},
+        {kTablePartIconFirst + 9, 1, 10, 120, 90},
     };
     for (const auto& c : cases) {
         const SpriteTableInfo& info = spriteTableInfo(c.table);
@@ -186,7 +186,7 @@ TEST(SpriteTables, KeysOutsideATableYieldTheEmptySprite)
          {&bodySprite(0, -1), &bodySprite(0, 191), &liverySprite(0, 187), &seatSprite(1, -1), &rimSprite(2, 521),
           &legacyRimSprite(43), &rimShineSprite(0, 54), &rimOverlaySprite(1, 4), &lugNutSprite(0, 11),
           &exhaustTipSprite(0, 51), &tyreTextureSprite(40), &nitrousBottleSprite(8),
-          &cosmeticIconSprite(0, CosmeticIconGroup::HeadlightBulb, 4), &partIconSprite(PartIconGroup::Common, 1)})
+          &cosmeticIconSprite(0, CosmeticIconGroup::HeadlightBulb, 4), &partIconSprite(PartIconGroup::Common, kCommonPartIconCount)})
         EXPECT_TRUE(isEmptySprite(*r));
     // Unknown light variants fall back to the plain ones.
     EXPECT_EQ(modelSprite(headlightSprites(0, static_cast<HeadlightVariant>(9)), 0).x, kTableHeadlightFirst);

@@ -276,11 +276,22 @@ TEST(UiTables, IconTablesFillEveryRow)
     for (int g = 0; g < kPartIconGroupCount; ++g) {
         const int table = kTablePartIconFirst + g;
         ASSERT_EQ(spriteTableInfo(table).rows, partIconCount(PartIconGroup(g))) << g;
-        for (const SpriteRecord& r : tables.table(table, 0)) {
-            EXPECT_TRUE(hasSprite(r)) << g;
-            EXPECT_EQ(r.page, kFontPage) << g;
+        const auto rows = tables.table(table, 0);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_TRUE(hasSprite(rows[i])) << g;
+            // The icons added after page 1001 was full lie on the second
+            // cosmetic page: the flat, rotary and electric engines and the
+            // common icons past the tool.
+            const bool late = (PartIconGroup(g) == PartIconGroup::Engine && int(i) >= kFlatEngineIcon) ||
+                              (PartIconGroup(g) == PartIconGroup::Common && i >= 1);
+            EXPECT_EQ(rows[i].page, late ? 51 : kFontPage) << g << "/" << i;
         }
     }
+    EXPECT_EQ(partIconCount(PartIconGroup::Engine), 20);
+    EXPECT_EQ(partIconCount(PartIconGroup::Common), kCommonPartIconCount);
+    // Nothing the grid held moved: the records printed before the icons were added.
+    EXPECT_EQ(partIconRecord(PartIconGroup::Engine, 16).page, kFontPage);
+    EXPECT_EQ(partIconRecord(PartIconGroup::Common, 0), (SpriteRecord{kFontPage, 7 * 126 + 1, 1830 + 1, 120, 90, 0, 0, 120, 90}));
     ASSERT_EQ(spriteTableInfo(kTableNitrousBottle).rows, kNitrousBottleCount);
     for (const SpriteRecord& r : tables.table(kTableNitrousBottle, 0)) {
         EXPECT_GE(r.page, 18);
