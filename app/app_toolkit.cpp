@@ -521,10 +521,11 @@ void App::textField(Rect field, const std::string& text, const std::string& plac
         if (x1 > x0) fillRect(Rect{x0, textAt.y - 3, x1 - x0, size + 5}, highlight);
     }
     const Color textInk = empty ? kSecondaryText : highlight.a > 0 ? kDarkInk : ink;
-    if (drawLog_ && (!empty || !focused)) drawLog_->texts.push_back(DrawnText{shown, x, textAt.y, size, textInk});
-    if (!empty || !focused) drawTextClipped(shown, x, textAt.y, size, textInk, clip);
+    // An empty field keeps its placeholder while focused, the caret before it.
+    if (drawLog_) drawLog_->texts.push_back(DrawnText{shown, x, textAt.y, size, textInk});
+    drawTextClipped(shown, x, textAt.y, size, textInk, clip);
     if (focused) {
-        const float caretX = empty ? textAt.x : std::min(x + width + 1, right - kCaretW);
+        const float caretX = empty ? textAt.x - kCaretW - 2 : std::min(x + width + 1, right - kCaretW);
         fillRect(Rect{caretX, textAt.y - 1, kCaretW, size + 2}, highlight.a > 0 && !empty ? kDarkInk : ink);
     }
 }
