@@ -571,7 +571,10 @@ public:
     bool saveSuspension();
     // The customization backdrop of the current index, plain, behind the
     // transmission and suspension screens.
-    void drawTuningBackdrop();
+    // The tuning screens' backdrop with a car standing on it at (at, scale)
+    // and a veil over both, drawn from one cached picture.
+    void drawTuningBackground(const VehicleBuild& build, const DrivetrainSpec& spec, Vec2 at, float scale, Color veil);
+    CachedLayer tuningBackground_;
     // One labelled stepper-and-slider row of the suspension and posture
     // screens; the slider stores its value to shownStep, the precision of
     // valueText, so the figure shown is the figure kept.

@@ -283,9 +283,11 @@ void App::drawBackdrop(bool roadScene)
         backdropSprite_ = menuBackdropSprite(activeBuild_.content_source);
         backdropTint_ = kBackdropTint;
         backdropVeil_ = kBackdropVeil;
-        // The customization screens cover the whole frame with a backdrop
-        // of their own, laid straight onto the cleared frame.
-        if (screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect) return;
+        // The customization and tuning screens cover the whole frame with a
+        // backdrop of their own, laid straight onto the cleared frame.
+        if (screen_ == Screen::Customization || screen_ == Screen::CustomizationDirect ||
+            screen_ == Screen::Transmission || screen_ == Screen::Suspension)
+            return;
         drawSprite(backdropSprite_, windowInLayout_, kWhite, 0);
         return;
     }

@@ -82,10 +82,8 @@ void App::suspensionScene()
     VehicleBuild& copy = suspensionCopy_;
 
     // 1, 2. Backdrop and the copy's car, standing at the height being edited.
-    drawTuningBackdrop();
     const DrivetrainSpec spec = deriveDrivetrain(copy);
-    drawCar(copy.car, copy.rim, 150, 245, 2.5f, 0.0, true, spec.tyre_index, spec.body_drop_px, spec.exhaust_index, -1.0,
-            &copy, nullptr, false, true);
+    drawTuningBackground(copy, spec, Vec2{150, 245}, 2.5f, kTransparent);
 
     // 3. Header.
     drawPanel(Rect{34, 18, 1212, 81}, kPanelFill);

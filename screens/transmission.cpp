@@ -4,12 +4,14 @@
 #include "app/app.h"
 
 #include "render/ui_tables.h"
+#include "storage/build_file.h"
 #include "screens/tuning_model.h"
 #include "vehicle/tuning.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace korvane {
@@ -37,9 +39,35 @@ void App::openTransmission()
     screen_ = Screen::Transmission;
 }
 
-void App::drawTuningBackdrop()
+void App::drawTuningBackground(const VehicleBuild& build, const DrivetrainSpec& spec, Vec2 at, float scale, Color veil)
 {
-    drawFrameBackdrop(customizationBackdropSprite(activeBuild_.content_source, customization_.backdrop), kWhite, 0);
+    const SpriteRecord sprite = customizationBackdropSprite(activeBuild_.content_source, customization_.backdrop);
+    // The letterbox bars show the same backdrop.
+    backdropInWindow_ = true;
+    backdropSprite_ = sprite;
+    backdropTint_ = kWhite;
+    backdropVeil_ = 0;
+    if (!renderer_ || !renderTarget_.valid()) return;
+    // Backdrop, car and veil change only with the car or the window: kept as
+    // one picture, the frame copies it instead of blending it all again.
+    const CanvasTransform canvas = canvasTransform(1, 1, float(renderTarget_.width()), float(renderTarget_.height()));
+    const float zoom = canvas.layoutZoom;
+    const Rect surface{-canvas.layoutOffset.x / zoom, -canvas.layoutOffset.y / zoom, renderTarget_.width() / zoom,
+                       renderTarget_.height() / zoom};
+    const Rect area = windowInLayout_;
+    const auto q = [](float v) { return int(std::lround(v * 16)); };
+    const std::size_t car = std::hash<std::string>{}(writeBuildText(build));
+    std::vector<int> key{activeBuild_.content_source, customization_.backdrop, q(area.x), q(area.y), q(area.width),
+                         q(area.height), int(car & 0x7fffffff), int(car >> 32 & 0x7fffffff), spec.tyre_index,
+                         q(float(spec.body_drop_px)), spec.exhaust_index, q(at.x), q(at.y), q(scale),
+                         veil.r, veil.g, veil.b, veil.a};
+    refreshLayer(tuningBackground_, surface, std::move(key), kDarkInk, [&] {
+        drawSprite(sprite, area, kWhite, 0);
+        drawCar(build.car, build.rim, at.x, at.y, scale, 0.0, true, spec.tyre_index, spec.body_drop_px,
+                spec.exhaust_index, -1.0, &build, nullptr, false, true);
+        if (veil.a > 0) fillRect(Rect{0, 0, 1280, 720}, veil);
+    });
+    drawLayer(tuningBackground_, surface);
 }
 
 bool App::saveTransmission()
@@ -56,10 +84,7 @@ void App::transmissionScene()
     VehicleBuild& copy = transmissionCopy_;
 
     // 1 to 3. Backdrop, the active car as it is now, the veil.
-    drawTuningBackdrop();
-    drawCar(activeBuild_.car, activeBuild_.rim, 365, 310, 2.3f, 0.0, true, drivetrain_.tyre_index,
-            drivetrain_.body_drop_px, drivetrain_.exhaust_index, -1.0, &activeBuild_, nullptr, false, true);
-    fillRect(Rect{0, 0, 1280, 720}, Color{10, 15, 23, 224});
+    drawTuningBackground(activeBuild_, drivetrain_, Vec2{365, 310}, 2.3f, Color{10, 15, 23, 224});
 
     // 4, 5. Title, status and the way back.
     uiText("TRANSMISSION / BOÎTE", 34, 25, 29, kAccent);

@@ -330,7 +330,7 @@ constexpr std::array<std::string_view, kModelCount> kTyres{{
     "6.40-15",       // 99 1961 Jaguar E-Type
     "195/60R14",     // 100 Modèle 101 à identifier
     "225/45R18",     // 101 2010 Hyundai Genesis Coupe
-    "235/55R16",     // 102 1998 Chevrolet Camaro Z28
+    "245/50R16",     // 102 1998 Chevrolet Camaro Z28
     "195/55R16",     // 103 2003 Mini Cooper S
     "195/70R14",     // 104 1990 Toyota Cressida
     "275/55R20",     // 105 2003 Chevrolet Silverado SS

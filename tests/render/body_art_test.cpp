@@ -271,25 +271,26 @@ TEST(BodyArt, ModelZeroAnchors) {
     for (int cs = 0; cs < 3; ++cs) {
         const BodyAnchors& a = bodyAnchors(cs, 0);
         EXPECT_FLOAT_EQ(a.rear_exhaust.x, -35.5f);  // was (-31, 3): now the stub behind the bumper
-        EXPECT_FLOAT_EQ(a.rear_exhaust.y, 1);
+        EXPECT_FLOAT_EQ(a.rear_exhaust.y, -2);
         EXPECT_FLOAT_EQ(a.side_exhaust.x, 0);
         EXPECT_FLOAT_EQ(a.side_exhaust.y, 6);
-        EXPECT_FLOAT_EQ(a.roof.x, 36);
-        // The Civic at one scale both ways: its roof, belt and bonnet stand
-        // lower than the figures first printed for it (-53, -24, -21, 38).
+        EXPECT_FLOAT_EQ(a.roof.x, 35);
+        // The Civic from its own side profile: the roof as before, the belt
+        // and bonnet higher than on its shape row (was seat -18, spare -16,
+        // bonnet pot 43, rear exhaust 1).
         EXPECT_FLOAT_EQ(a.roof.y, -42);
         EXPECT_FLOAT_EQ(a.front_accessory.x, 128);
         EXPECT_FLOAT_EQ(a.front_accessory.y, 0);
-        EXPECT_FLOAT_EQ(a.seat.x, 31);
-        EXPECT_FLOAT_EQ(a.seat.y, -18);
+        EXPECT_FLOAT_EQ(a.seat.x, 30);
+        EXPECT_FLOAT_EQ(a.seat.y, -26);
         EXPECT_FLOAT_EQ(a.spare.x, 103);
-        EXPECT_FLOAT_EQ(a.spare.y, -16);
+        EXPECT_FLOAT_EQ(a.spare.y, -24);
         const HoodExhaustAnchor stock = hoodExhaustAnchor(cs, 0, 0);
-        EXPECT_EQ((std::array{stock.x, stock.y, stock.one, stock.fallback}), (std::array{151, 43, 1, 0}));
+        EXPECT_EQ((std::array{stock.x, stock.y, stock.one, stock.fallback}), (std::array{151, 35, 1, 0}));
         const HoodExhaustAnchor vertex = hoodExhaustAnchor(cs, 0, 5);
-        EXPECT_EQ((std::array{vertex.x, vertex.y, vertex.one, vertex.fallback}), (std::array{147, 42, 1, 0}));
+        EXPECT_EQ((std::array{vertex.x, vertex.y, vertex.one, vertex.fallback}), (std::array{147, 33, 1, 0}));
         const HoodExhaustAnchor del = hoodExhaustAnchor(cs, 0, 2);
-        EXPECT_EQ((std::array{del.x, del.y, del.one, del.fallback}), (std::array{151, 43, 1, 1}));
+        EXPECT_EQ((std::array{del.x, del.y, del.one, del.fallback}), (std::array{151, 35, 1, 1}));
     }
     EXPECT_EQ(bodyAnchorsTable(1).size(), 191u);
     // Out-of-range keys are clamped.

@@ -435,15 +435,15 @@ TEST_F(SyntheticCar, SingleTextureIsReplacedOnlyWhenTheBuildTextChanges)
 
 TEST(ExhaustOutlets, RearStyleUsesTheRearAnchor)
 {
-    VehicleBuild b;  // model 0: rear exhaust anchor (-35.5, 1), the stub behind its bumper
+    VehicleBuild b;  // model 0: rear exhaust anchor (-35.5, -2), the stub behind its bumper
     const ExhaustOutlets e = exhaustOutlets(b, 0, 2.0);
     EXPECT_EQ(e.style, 0);
     EXPECT_EQ(e.count, 1);
     EXPECT_FALSE(e.over_body);
     EXPECT_DOUBLE_EQ(e.base_x, -13.5);
-    EXPECT_DOUBLE_EQ(e.base_y, -1.0);
+    EXPECT_DOUBLE_EQ(e.base_y, -4.0);
     EXPECT_DOUBLE_EQ(e.outlet[0].x, 30.0);
-    EXPECT_DOUBLE_EQ(e.outlet[0].y, 60.5);
+    EXPECT_DOUBLE_EQ(e.outlet[0].y, 57.5);
     EXPECT_DOUBLE_EQ(e.outlet[0].dir_x, -1.0);
     EXPECT_DOUBLE_EQ(e.outlet[0].dir_y, 0.0);
     // Unfilled outlets keep their defaults.
@@ -475,23 +475,23 @@ TEST(ExhaustOutlets, SideFlaggedStyleUsesTheSideAnchorOverTheBody)
 
 TEST(ExhaustOutlets, BonnetStyleSitsOnTheHoodAnchorOfTheFrontKit)
 {
-    VehicleBuild b;  // model 0 stock front: anchor (151, 43)
+    VehicleBuild b;  // model 0 stock front: anchor (151, 35)
     ExhaustOutlets e = exhaustOutlets(b, 50, 1.0);
     EXPECT_TRUE(e.over_body);
     EXPECT_EQ(e.count, 3);
     EXPECT_DOUBLE_EQ(e.base_x, 105.0);
-    EXPECT_DOUBLE_EQ(e.base_y, -23.0);
+    EXPECT_DOUBLE_EQ(e.base_y, -31.0);
     const double xs[3] = {149.5, 151.5, 153.5};
     for (int i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(e.outlet[std::size_t(i)].x, xs[i]);
-        EXPECT_DOUBLE_EQ(e.outlet[std::size_t(i)].y, 36.0);
+        EXPECT_DOUBLE_EQ(e.outlet[std::size_t(i)].y, 28.0);
         EXPECT_DOUBLE_EQ(e.outlet[std::size_t(i)].dir_y, -1.0);
     }
-    // Front kit 5 moves the anchor to (147, 42).
+    // Front kit 5 moves the anchor to (147, 33).
     b.cosmetic[5] = 105005;
     e = exhaustOutlets(b, 50, 0.0);
     EXPECT_DOUBLE_EQ(e.base_x, 101.0);
-    EXPECT_DOUBLE_EQ(e.base_y, -25.0);
+    EXPECT_DOUBLE_EQ(e.base_y, -34.0);
     // Styles outside 0..50 are clamped.
     EXPECT_EQ(exhaustOutlets(b, 77, 0.0).style, 50);
     EXPECT_EQ(exhaustOutlets(b, -4, 0.0).style, 0);
