@@ -47,6 +47,7 @@ void App::releaseResources()
     customizationBackground_ = CachedLayer();
     textures_.clear();
     font_ = Font();
+    smallFontTexture_ = Texture();
     renderer_.reset();
     window_.reset();
     contentImages_.clear();
@@ -100,7 +101,7 @@ void App::initialise()
     snapResolution(settings_);
 
     // 9. The interface font.
-    font_ = Font((fs::path(options_.assetsDir) / "ui.ttf").string(), kUiFontBaseSize, kUiFontCodePoints);
+    font_ = Font((fs::path(options_.assetsDir) / "ui.ttf").string(), kUiFontCodePoints);
     if (!font_.valid()) throw std::runtime_error(kFontMissingError);
 
     // 10 to 13. Atlases, content sheets and the sprite tables.

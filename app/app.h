@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "render/render_cache_gl.h"
 #include "render/sprite_tables.h"
+#include "render/ui_small_font.h"
 #include "screens/car_fit.h"
 #include "screens/customization_lists.h"
 #include "screens/palette.h"
@@ -238,6 +239,35 @@ struct CachedLayer {
     int y0 = 0;
 };
 
+// Where a text sits in its box.
+enum class TextAlign { Left, Centre, Right };
+
+// A text in a box: its preferred size, the smallest it may shrink to, and
+// whether it may take a second line when the box is tall enough.
+struct TextBoxStyle {
+    float size = 16;
+    float min_size = 16;
+    Color colour = kWhite;
+    TextAlign align = TextAlign::Left;
+    int max_lines = 1;  // 1 or 2
+    bool pixel = false;  // the pixel font (titles, labels) instead of the UI font
+};
+
+// What fits a box: one or two lines at one size, the last cut with "…"
+// when even the smallest size was too wide.
+struct FittedText {
+    std::vector<std::string> lines;
+    float size = 0;
+    bool cut = false;
+};
+
+// A text that reached outside its container, found by the text audit.
+struct TextOverflow {
+    std::string text;
+    Rect extent;     // where the text (or its box) lies
+    Rect container;  // what it must stay inside
+};
+
 inline constexpr std::size_t kMaxConfigurationNameBytes = 40;
 // Added to "PHARES ALLUMÉS" / "PHARES ÉTEINTS" when K changes nothing the
 // car's picture can show.
@@ -373,9 +403,54 @@ public:
     void outlineRect(Rect rect, float thickness, Color colour);
     void drawLine(Vec2 from, Vec2 to, float thickness, Color colour);
     void fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color colour);
-    // TrueType text in the UI font, spacing 0; (x, y) is the top-left.
+    // TrueType text in the UI font, spacing 0; (x, y) is the top-left. A
+    // size the window would show below kMinTrueTypePixels is drawn with the
+    // pixel font instead (uiTextWidth measures what is drawn).
     void uiText(const std::string& text, float x, float y, float size, Color colour);
     float uiTextWidth(const std::string& text, float size) const;
+    // The layout zoom of the render target (1 without one): layout units to
+    // the pixels text is drawn with.
+    float layoutZoom() const;
+    // Whether a UI-font size falls below the legible minimum on the window.
+    bool smallText(float size) const;
+
+    // ---- Text in a box: the one rule ----
+    // Shrink from style.size to style.min_size until it fits the box's width;
+    // then, when allowed and the box holds two lines, wrap; then cut with
+    // "…". The result never leaves the box.
+    FittedText fitText(const std::string& text, float width, float height, const TextBoxStyle& style) const;
+    // Draws text by that rule; box.y is the top of the first line. Returns
+    // the size used.
+    float boxText(const std::string& text, Rect box, const TextBoxStyle& style);
+    // One-line shorthand: text at (x, y) kept within maxWidth.
+    float fitLine(const std::string& text, float x, float y, float maxWidth, float size, float minSize, Color colour,
+                  TextAlign align = TextAlign::Left);
+    // A one-line text field: fill, outline, its text clipped to the field and
+    // scrolled so its end stays in view, the caret after it while focused,
+    // the placeholder while empty.
+    void textField(Rect field, const std::string& text, const std::string& placeholder, Vec2 textAt, float size,
+                   bool focused, Color fill, Color ink, Color highlight = Color{0, 0, 0, 0});
+
+    // ---- Text audit ----
+    // While on, every text drawn through the toolkit is checked against its
+    // container (the innermost declared one, else the 1280 × 720 layout),
+    // and every text box against its own container.
+    void setTextAudit(bool on);
+    bool textAudit() const { return textAudit_; }
+    const std::vector<TextOverflow>& textOverflows() const { return textOverflows_; }
+    void clearTextOverflows() { textOverflows_.clear(); }
+    // Declares a panel, card or box the texts drawn until the scope ends
+    // must stay inside.
+    class TextContainer {
+    public:
+        TextContainer(App& app, Rect area);
+        ~TextContainer();
+        TextContainer(const TextContainer&) = delete;
+        TextContainer& operator=(const TextContainer&) = delete;
+
+    private:
+        App& app_;
+    };
     // A one-shot sound (sound id of the mixer's table) when the mixer is
     // ready and the sound switch is on.
     void playSound(int id, double volume);
@@ -668,6 +743,20 @@ private:
     std::map<int, Image> contentImages_;
     RenderCache renderCache_;  // composed car textures; released before the renderer
 
+    // The text audit: containers declared now, and what overflowed.
+    void auditText(const std::string& text, Rect extent);
+    void auditBox(const std::string& text, Rect box);
+    Rect currentTextContainer() const;
+    float smallTextWidth(const std::string& text, float size) const;
+    void drawSmallText(const std::string& text, float x, float y, float size, Color colour, const Rect* clip);
+    void drawTextClipped(const std::string& text, float x, float y, float size, Color colour, Rect clip);
+    void drawPixelLine(const std::string& text, float x, float y, float size, Color colour);
+    SmallPixelFont smallFont_;   // its table; the image goes to the texture
+    Texture smallFontTexture_;
+    bool textAudit_ = false;
+    std::vector<Rect> textContainers_;
+    std::vector<TextOverflow> textOverflows_;
+
     bool settingsOverlayOpen_ = false;
     bool confirmationPending_ = false;
     double confirmationDeadline_ = 0;  // monotonic seconds
@@ -792,9 +881,6 @@ private:
     void drawTyreSmokePreview(const VehicleBuild& preview, const DrivetrainSpec& spec, const CarFit& fit);
     void drawCustomizationPreview(const VehicleBuild& preview, const DrivetrainSpec& spec);
     void drawCustomizationStatistics(const DrivetrainSpec& spec);
-    // text shrunk from size towards minSize until it fits maxWidth, then cut
-    // with "..." when it still does not; size returns the size used.
-    std::string fittedText(const std::string& text, float& size, float minSize, float maxWidth) const;
     // A sprite's source rectangle scaled to fit box, centred in it.
     void drawIconFitted(const SpriteRecord& sprite, Rect box, Color tint);
 

@@ -3,6 +3,8 @@
 // address them.
 #include "app/app.h"
 #include "render/sprite_tables.h"
+#include "render/ui_small_font.h"
+#include "render/ui_tables.h"
 
 #include <stdexcept>
 #include <string>
@@ -46,6 +48,12 @@ void App::loadAtlases()
         if (!texture.valid()) throw std::runtime_error(failure);
         sizes[page] = {images[i]->width, images[i]->height};
         textures_[page] = std::move(texture);
+        if (page == kFontPage) {
+            // The pixel font at half size, for the smallest words.
+            smallFont_ = buildSmallPixelFont(*images[i], glyphTable());
+            smallFontTexture_ = Texture(smallFont_.image, TextureFilter::Point);
+            smallFont_.image = Image();
+        }
         // Content sheets stay on the CPU: the compositor reads their pixels.
         if (page >= kContentPageFirst && page < kContentPageFirst + kContentPageCount)
             contentImages_[page] = std::move(*images[i]);

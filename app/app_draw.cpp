@@ -136,7 +136,8 @@ void App::drawTooltip()
     const Rect box = tooltipRect();
     renderer_->fillRect(box, kTooltipFill);
     renderer_->outlineRect(box, 1, kAccent);
-    font_.draw(*renderer_, tooltip_, Vec2{box.x + 10, box.y + 8}, 15, 0, kWhite);
+    // A tip wider than the largest box is cut, not run past it.
+    boxText(tooltip_, Rect{box.x + 10, box.y + 8, box.width - 20, 15}, TextBoxStyle{15, 15, kWhite});
 }
 
 Rect App::fpsCounterRect() const
@@ -163,7 +164,7 @@ void App::drawFpsCounter()
     char text[32];
     std::snprintf(text, sizeof text, "%i FPS", window_->clock().fps());
     renderer_->fillRect(box, kDarkInk);
-    font_.draw(*renderer_, text, Vec2{box.x + 12, box.y + (box.height - size) / 2}, size, 0, kAccent);
+    uiText(text, box.x + 12, box.y + (box.height - size) / 2, size, kAccent);
 }
 
 void App::captureFrame(const std::string& name)

@@ -205,6 +205,30 @@ bool Texture::update(const Image& image)
     return true;
 }
 
+bool Texture::updateRegion(const Image& image, int x, int y, int width, int height)
+{
+    if (!id_ || !image.valid() || image.width != width_ || image.height != height_) return false;
+    x = std::clamp(x, 0, width_);
+    y = std::clamp(y, 0, height_);
+    width = std::clamp(width, 0, width_ - x);
+    height = std::clamp(height, 0, height_ - y);
+    if (width == 0 || height == 0) return true;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    // Nothing is claimed opaque any more (claiming too little is safe).
+    allOpaque_ = false;
+    opaqueStride_ = 0;
+    opaqueBits_.clear();
+    return true;
+}
+
 void Texture::setFilter(TextureFilter filter)
 {
     if (!id_) return;
@@ -333,6 +357,7 @@ void Renderer::setDestination(unsigned framebuffer, int viewportW, int viewportH
     flush();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, viewportW, viewportH);
+    destinationRatio_ = Vec2{logicalW > 0 ? float(viewportW) / logicalW : 1.0f, logicalH > 0 ? float(viewportH) / logicalH : 1.0f};
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -404,6 +429,26 @@ void Renderer::endCamera()
 {
     cameraActive_ = false;
     updateMatrix();
+}
+
+float Renderer::pixelScale() const
+{
+    return std::sqrt(std::abs(matrix_.a * matrix_.d - matrix_.b * matrix_.c) * destinationRatio_.x *
+                     destinationRatio_.y);
+}
+
+Vec2 Renderer::toPixels(Vec2 p) const
+{
+    return Vec2{(matrix_.a * p.x + matrix_.c * p.y + matrix_.e) * destinationRatio_.x,
+                (matrix_.b * p.x + matrix_.d * p.y + matrix_.f) * destinationRatio_.y};
+}
+
+Vec2 Renderer::fromPixels(Vec2 p) const
+{
+    const float det = matrix_.a * matrix_.d - matrix_.b * matrix_.c;
+    if (det == 0) return p;
+    const float x = p.x / destinationRatio_.x - matrix_.e, y = p.y / destinationRatio_.y - matrix_.f;
+    return Vec2{(matrix_.d * x - matrix_.c * y) / det, (matrix_.a * y - matrix_.b * x) / det};
 }
 
 void Renderer::updateMatrix() { matrix_ = cameraActive_ ? multiply(camera_, stack_.back()) : stack_.back(); }

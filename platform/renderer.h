@@ -36,6 +36,9 @@ public:
     unsigned id() const { return id_; }
     // Replaces the texels; the image must have the texture's size.
     bool update(const Image& image);
+    // Replaces the texels of one region with the image's (same size as the
+    // texture); what is known of the texture's opacity is dropped.
+    bool updateRegion(const Image& image, int x, int y, int width, int height);
     // Applies to everything drawn from the texture at the next flush,
     // pending quads included.
     void setFilter(TextureFilter filter);
@@ -120,6 +123,13 @@ public:
     void rotate(float degrees);
     void scale(float x, float y);
 
+    // The current transform (camera and stack) as it maps units to the
+    // destination's pixels: its scale (transforms without rotation), and a
+    // point each way.
+    float pixelScale() const;
+    Vec2 toPixels(Vec2 p) const;
+    Vec2 fromPixels(Vec2 p) const;
+
     void setBlendMode(BlendMode mode);
     BlendMode blendMode() const { return blend_; }
 
@@ -186,6 +196,7 @@ private:
     Affine matrix_;
     bool cameraActive_ = false;
 
+    Vec2 destinationRatio_{1, 1};  // destination pixels per logical unit
     int windowViewportW_ = 0;
     int windowViewportH_ = 0;
     float windowLogicalW_ = 0;

@@ -13,6 +13,7 @@ void App::confirmScene()
     // 1, 2.
     fillRect(Rect{0, 0, 1280, 720}, Color{10, 15, 23, 191});
     drawPanel(Rect{325, 220, 630, 264}, Color{18, 27, 39, 245});
+    TextContainer inPanel(*this, Rect{325, 220, 630, 264});
     uiText("Conserver ces réglages ?", 369, 250, 30, kWhite);
 
     // 3. Whole seconds left, rounded up: 15 right after the apply.

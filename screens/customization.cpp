@@ -86,17 +86,6 @@ bool showsOnTheCar(int slot)
 
 } // namespace
 
-std::string App::fittedText(const std::string& text, float& size, float minSize, float maxWidth) const
-{
-    while (size > minSize && uiTextWidth(text, size) > maxWidth) size -= 1;
-    if (uiTextWidth(text, size) <= maxWidth) return text;
-    // Still too wide at the smallest size: cut on a character boundary and
-    // mark the cut, so a long name never runs over the next card.
-    std::string cut = text;
-    while (!cut.empty() && uiTextWidth(cut + "...", size) > maxWidth) popUtf8(cut);
-    return cut + "...";
-}
-
 void App::drawIconFitted(const SpriteRecord& sprite, Rect box, Color tint)
 {
     if (!renderer_ || sprite.page < 0 || sprite.w <= 0 || sprite.h <= 0) return;
@@ -152,7 +141,7 @@ void App::customizationScene()
     // bottom row, where they hide no button.
     if (!statusLine_.empty()) {
         fillRect(Rect{0, 647, 1280, 20}, kStatusFill);
-        uiText(statusLine_.text(), 30, 648, 16, statusToneColour(statusLine_.tone(), kWhite));
+        fitLine(statusLine_.text(), 30, 648, 1220, 16, 11, statusToneColour(statusLine_.tone(), kWhite));
     }
     powerBenchPopup();
     soundPopup();
@@ -179,7 +168,10 @@ void App::customizationBody()
         title += " / ";
         title += c.garage_slot >= 0 ? cosmeticSlotName(c.garage_slot) : partGroupTitle(c.group, c.tyre_smoke);
     }
-    pixelText(title, 38, 30, locked ? 17 : 24, kWhite);
+    // Clear of the header buttons, which start at x 650 (830 locked).
+    const float titleSize = locked ? 17 : 24;
+    boxText(title, Rect{38, 30, locked ? 780.0f : 600.0f, titleSize},
+            TextBoxStyle{titleSize, 12, kWhite, TextAlign::Left, 1, true});
 
     // 3. Header buttons. The garage's one list keeps its way back in the
     // picker's bottom row alone. B opens the cars only while no list is
@@ -201,13 +193,10 @@ void App::customizationBody()
 
     // 4. Search field.
     const Rect field = locked ? Rect{38, 73, 898, 32} : Rect{38, 73, 420, 32};
-    fillRect(field, kFieldFill);
-    if (c.search_focus) outlineRect(field, 2, kAccent);
-    else outlineRect(field, 1, kSecondaryText);
     const bool highlighted = c.search_focus && c.replace_on_type && !c.search.empty();
-    if (highlighted) fillRect(Rect{46, 79, uiTextWidth(c.search, 15) + 6, 20}, kAccent);
     const char* placeholder = c.search_focus ? "Rechercher une pièce..." : "Rechercher une pièce... (Ctrl+F)";
-    uiText(c.search.empty() ? placeholder : c.search, 49, 82, 15, highlighted ? kDarkInk : kSecondaryText);
+    textField(field, c.search, placeholder, Vec2{49, 82}, 15, c.search_focus, kFieldFill,
+              c.search_focus ? kWhite : kSecondaryText, highlighted ? kAccent : Color{0, 0, 0, 0});
     if (takePress(field)) {
         if (!c.picker_open) reopenCustomizationList();
         if (c.picker_open) {
@@ -262,8 +251,10 @@ void App::customizationBody()
             const Rect card{x, kCardY, kCardW, kCardH};
             fillRect(card, kCardFill);
             drawIconFitted(groupIconSprite(i), Rect{x + 62, 548, 68, 65}, kWhite);
-            float size = 14;
-            uiText(fittedText(std::string(partGroupTitle(i, false)), size, 9, 172), x + 10, 625, size, kWhite);
+            {
+                TextContainer inCard(*this, card);
+                fitLine(std::string(partGroupTitle(i, false)), x + 10, 625, 172, 14, 9, kWhite);
+            }
             // The keyboard's and pad's focus reaches the cards as a button.
             const bool focused = sceneInputEnabled_ && focusItem(card, false);
             if (focused) outlineRect(Rect{card.x - 4, card.y - 4, card.width + 8, card.height + 8}, 2, kAccent);
@@ -299,11 +290,8 @@ void App::customizationBody()
 
     // 11. The highlighted entry's name and origin.
     if (c.picker_open) {
-        const std::string name = entryName(c.list_kind, c.selection);
-        float size = 24;
-        while (size > 13 && uiTextWidth(name, size) > 850) size -= 1;
-        uiText(name, 38, 151, size, kWhite);
-        uiText(entrySourceLabel(c.list_kind, c.selection), 38, 181, 12, kAccent);
+        fitLine(entryName(c.list_kind, c.selection), 38, 151, 850, 24, 13, kWhite);
+        fitLine(entrySourceLabel(c.list_kind, c.selection), 38, 181, 850, 12, 12, kAccent);
     }
 
     // 12. Engine line: an open list cuts the throttle, a search takes G.
@@ -339,15 +327,10 @@ void App::drawCustomizationStatistics(const DrivetrainSpec& spec)
     const CustomizationState& c = customization_;
     // 13. Panel (its fill and strip are still layers of step 1: nothing
     // before it reaches the panel), names and the six figures.
-    const std::string vehicle(vehicleRecord(catalogueIndexOf(activeBuild_)).name);
-    float size = 20;
-    while (size > 12 && uiTextWidth(vehicle, size) > 257) size -= 1;
-    uiText(vehicle, 973, 134, size, kWhite);
+    TextContainer inPanel(*this, Rect{956, 114, 292, 374});
+    fitLine(std::string(vehicleRecord(catalogueIndexOf(activeBuild_)).name), 973, 134, 257, 20, 12, kWhite);
     const PartRecord* engine = partById(activeBuild_.partIn(PartSlot::Engine));
-    const std::string engineName = engine ? std::string(engine->name) : "Moteur d'origine";
-    size = 14;
-    while (size > 9 && uiTextWidth(engineName, size) > 257) size -= 1;
-    uiText(engineName, 973, 168, size, kSecondaryText);
+    fitLine(engine ? std::string(engine->name) : "Moteur d'origine", 973, 168, 257, 14, 9, kSecondaryText);
     const auto rows = statisticRows(spec);
     for (int i = 0; i < kStatisticRowCount; ++i) {
         const float y = 211.0f + 26.0f * i;
@@ -379,7 +362,7 @@ void App::drawCustomizationStatistics(const DrivetrainSpec& spec)
         uiText("KIT PARTIEL", 973, 437, 14, kOrange);
     } else {
         const bool equipped = isEquippedEntry(activeBuild_, c.list_kind, c.slot, c.channel, c.rim_axle_mode, id);
-        uiText(detailLine(c.list_kind, c.channel, id, spec, equipped), 973, 437, 14, kSecondaryText);
+        fitLine(detailLine(c.list_kind, c.channel, id, spec, equipped), 973, 437, 257, 14, 10, kSecondaryText);
     }
 }
 
@@ -634,13 +617,13 @@ void App::drawPickerCardFace(int id, float x)
     fillRect(Rect{x, kCardY, kCardW, 3}, refused ? kOrange : strip);
 
     // Name, origin, the refusal and the fitted marker.
-    float size = 14;
-    const std::string name = fittedText(entryName(c.list_kind, id), size, 9, 178);
-    uiText(name, x + 10, kCardNameY, size, kWhite);
-    size = 10;
-    const std::string source = fittedText(entrySourceLabel(c.list_kind, id), size, 7, refused ? 96 : 170);
-    uiText(source, x + 10, kCardSourceY, size, kSecondaryText);
-    if (refused) uiText("INCOMPATIBLE", x + kCardW - 10 - uiTextWidth("INCOMPATIBLE", 10), kCardSourceY, 10, kOrange);
+    {
+        TextContainer inCard(*this, card);
+        fitLine(entryName(c.list_kind, id), x + 10, kCardNameY, 178, 14, 9, kWhite);
+        fitLine(entrySourceLabel(c.list_kind, id), x + 10, kCardSourceY, refused ? 96 : 170, 10, 7, kSecondaryText);
+        if (refused)
+            uiText("INCOMPATIBLE", x + kCardW - 10 - uiTextWidth("INCOMPATIBLE", 10), kCardSourceY, 10, kOrange);
+    }
     if (renderer_ && isEquippedEntry(activeBuild_, c.list_kind, c.slot, c.channel, c.rim_axle_mode, id))
         renderer_->fillCircle(Vec2{x + 180, 550}, 4, kOrange);
 }

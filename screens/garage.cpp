@@ -18,8 +18,10 @@ namespace korvane {
 namespace {
 
 constexpr Color kSelectedInk{10, 15, 23, 255};
+// The areas the words stay in.
+constexpr Rect kHeaderBand{0, 0, 1280, 92};
+constexpr Rect kFooterBand{0, 636, 1280, 84};
 constexpr int kVisibleItems = 6;
-constexpr std::size_t kStatusBytes = 100;
 
 bool inside(Rect r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
 
@@ -154,42 +156,47 @@ void App::garageScene()
         return;
     }
 
+    const auto items = garageMenuPage(g.page);
+    const int n = int(items.size());
+    const int v = std::min(n, kVisibleItems);
+    const Rect menuPanel{24, float(600 - 48 * v - 20), 496, float(48 * v + 20 + (n > kVisibleItems ? 34 : 12))};
+
     // 2. Breadcrumb of the pages opened, the first page left out.
     std::string crumbs = "VOITURES";
     for (const auto& [page, selection] : g.stack)
         if (page != 0) crumbs += " / " + std::string(garagePageTitle(page));
     if (g.page != 0) crumbs += " / " + std::string(garagePageTitle(g.page));
-    uiText(crumbs, 42, 32, 20, kWhite);
+    {
+        TextContainer inBand(*this, kHeaderBand);
+        fitLine(crumbs, 42, 32, 1020, 20, 15, kWhite);
 
-    // 3, 4. Places taken and the car's name.
-    std::snprintf(text, sizeof text, "GARAGE  %i / 8", int(inventory_.cars.size()));
-    uiText(text, 1090, 34, 17, kAccent);
-    if (carShown) {
-        const std::string name(vehicleRecord(catalogueIndexOf(activeBuild_)).name);
-        uiText(name, 814, 64, fittedTextSize(name, 16, 11, 422, 10), kSecondaryText);
+        // 3, 4. Places taken and the car's name.
+        std::snprintf(text, sizeof text, "GARAGE  %i / 8", int(inventory_.cars.size()));
+        uiText(text, 1090, 34, 17, kAccent);
+        if (carShown)
+            fitLine(std::string(vehicleRecord(catalogueIndexOf(activeBuild_)).name), 814, 64, 422, 16, 13,
+                    kSecondaryText);
     }
 
     // 5. The menu: at most six items, the window following the selection.
-    const auto items = garageMenuPage(g.page);
-    const int n = int(items.size());
-    const int v = std::min(n, kVisibleItems);
     g.selection = std::clamp(g.selection, 0, std::max(n - 1, 0));
     const int firstShown = g.selection < 4 ? 0 : std::min(n - v, g.selection - 4);
     const bool mouseOn = sceneInputEnabled_ && !popups_.power_bench && !popups_.sound;
+    TextContainer inMenu(*this, menuPanel);
     for (int i = 0; i < v; ++i) {
         const int index = firstShown + i;
         const GarageMenuItem& item = items[std::size_t(index)];
         const std::string label(item.label);
         const float y = float(600 - 48 * v + 48 * i);
-        const float size = fittedTextSize(label, 24, 15, 425, 15);
-        const float width = uiTextWidth(label, size);
+        const float size = fitText(label, 425, 24, TextBoxStyle{24, 15, kWhite}).size;
+        const float width = std::min(uiTextWidth(label, size), 425.0f);
         if (index == g.selection) {
             fillRect(Rect{43, y - 6, width + 25, size + 12}, kWhite);
             fillRect(Rect{33, y - 6, 4, size + 12}, kAccent);
-            uiText(label, 54, y, size, kSelectedInk);
-            uiText(std::string(item.description), 54, y + 29, 12, kSecondaryText);
+            fitLine(label, 54, y, 425, size, size, kSelectedInk);
+            fitLine(std::string(item.description), 54, y + 29, 450, 12, 12, kSecondaryText);
         } else {
-            uiText(label, 54, y, size, kWhite);
+            fitLine(label, 54, y, 425, size, size, kWhite);
         }
         const Rect row{43, y - 6, std::max(width + 25, 260.0f), 42};
         if (mouseOn && inside(row, layoutMouse_)) outlineRect(row, 1, withAlpha(kWhite, 0.35f));
@@ -208,18 +215,18 @@ void App::garageScene()
         uiText(text, 54, 618, 14, kSecondaryText);
     }
 
-    // 6, 7. Keys, and the engine.
-    uiText(carShown ? "ENTRÉE : SÉLECTIONNER     ÉCHAP : RETOUR     H : MASQUER     P : ATELIER"
-                    : "ENTRÉE : SÉLECTIONNER     ÉCHAP : RETOUR     H : MASQUER L'INTERFACE",
-           42, 677, 14, kSecondaryText);
+    // 6, 7. Keys, and the engine; 8. the status line.
+    TextContainer inBand(*this, kFooterBand);
+    fitLine(carShown ? "ENTRÉE : SÉLECTIONNER     ÉCHAP : RETOUR     H : MASQUER     P : ATELIER"
+                     : "ENTRÉE : SÉLECTIONNER     ÉCHAP : RETOUR     H : MASQUER L'INTERFACE",
+            42, 677, 800, 14, 12, kSecondaryText);
     if (carShown) {
         // The garage shows no limiter flag.
         const std::string engine = garageEngineLine(garageEngine_.running, garageEngine_.rpm, false, true, true);
-        uiText(engine, 858, 677, 13, garageEngine_.running ? kAccent : kSecondaryText);
+        fitLine(engine, 858, 677, 400, 13, 12, garageEngine_.running ? kAccent : kSecondaryText);
     }
-
-    // 8. Status line.
-    if (!statusLine_.empty()) uiText(cutUtf8(statusLine_.text(), kStatusBytes), 42, 643, 14, statusToneColour(statusLine_.tone(), kWhite));
+    if (!statusLine_.empty())
+        fitLine(statusLine_.text(), 42, 643, 1196, 14, 12, statusToneColour(statusLine_.tone(), kWhite));
 
     // 9. Pop-ups.
     powerBenchPopup();

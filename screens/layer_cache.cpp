@@ -26,7 +26,8 @@ bool App::refreshLayer(CachedLayer& layer, Rect region, std::vector<int> key, Co
     layer.offset = e;
     layer.x0 = x0;
     layer.y0 = y0;
-    if (key == layer.key && layer.target.valid()) return true;
+    // The text audit sees every word a picture holds: it repaints each frame.
+    if (key == layer.key && layer.target.valid() && !textAudit_) return true;
 
     if (layer.target.width() != x1 - x0 || layer.target.height() != y1 - y0) {
         r.flush();  // no pending quad may still read the old picture

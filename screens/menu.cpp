@@ -52,8 +52,7 @@ void App::menu()
     // 9. What failed from here (a save before the showroom, a start-up file):
     // a button that did nothing says why.
     if (statusLine_.tone() == StatusTone::Failure) {
-        const float size = fittedTextSize(statusLine_.text(), 15, 10, 1160, 10);
-        uiText(statusLine_.text(), 58, 668, size, kOrange);
+        fitLine(statusLine_.text(), 58, 668, 1160, 15, 10, kOrange);
     }
 }
 

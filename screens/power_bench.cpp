@@ -27,6 +27,7 @@ void App::powerBenchPopup()
 
     fillRect(Rect{0, 0, 1280, 720}, kVeil);
     drawPanel(Rect{213, 83, 854, 566}, kPanelFill);
+    TextContainer inPanel(*this, Rect{213, 83, 854, 566});
     uiText("BANC DE PUISSANCE", 250, 109, 30, kAccent);
     uiText("Puissance moteur estimée • pleine charge • modèle natif", 250, 153, 17, kSecondaryText);
 

@@ -51,7 +51,8 @@ void App::savedConfigurationsUpdate()
     }
     if (s.name_entry) {
         if (in.controlPressed(Key::A)) s.name.clear();
-        editUtf8Field(s.name, kMaxConfigurationNameBytes, in);
+        const FieldEdit edit = editUtf8Field(s.name, kMaxConfigurationNameBytes, in);
+        if (edit.refused != 0) statusLine_.fail(refusedCharacterMessage(edit.refused));
         if (in.keyPressed(Key::Enter) || in.keyPressed(Key::KeypadEnter)) saveConfiguration(false);
         return;
     }
@@ -73,9 +74,10 @@ void App::savedConfigurationsScene()
     fillRect(Rect{35, 32, 1210, 650}, Color{16, 22, 29, 250});
     outlineRect(Rect{35, 32, 1210, 650}, 2, Color{5, 5, 8, 245});
     drawLine(Vec2{37, 34}, Vec2{1243, 34}, 1, Color{92, 93, 100, 180});
+    TextContainer inPanel(*this, Rect{35, 32, 1210, 650});
     uiText("CONFIGURATIONS ENREGISTRÉES", 68, 56, 31, kAccent);
-    uiText("Préparations nommées. Charger une voiture absente nécessite une place libre dans le garage.", 68, 96, 17,
-           kSecondaryText);
+    fitLine("Préparations nommées. Charger une voiture absente nécessite une place libre dans le garage.", 68, 96, 1140,
+            17, 12, kSecondaryText);
 
     // 5. The page of cards. They come before the name field and its button
     // so the focus, when it first shows, lands on the chosen card.
@@ -99,25 +101,27 @@ void App::savedConfigurationsScene()
                         CarBox{x + 480, y + 84, 140, 70, 0.8f});
         drawCar(c.build.car, c.build.rim, car.x, car.y, car.scale, 0.0, false, spec.tyre_index, spec.body_drop_px,
                 spec.exhaust_index, -1.0, &c.build, nullptr, true, true);
+        // The words keep left of the car drawn on the card's right.
+        TextContainer inCard(*this, card);
         // Its number first, so configurations of the same name stay apart.
         const std::string number = configurationNumberLabel(c.number);
         uiText(number, x + 16, y + 10, 21, kAccent);
         const float nameX = x + 16 + uiTextWidth(number, 21) + 12;
         const std::string name =
             c.build.saved_name.empty() ? "Voiture " + std::to_string(c.number) : c.build.saved_name;
-        float nameSize = 21;
-        const std::string shown = fittedText(cutUtf8(name, 38), nameSize, 15, x + 400 - nameX);
-        uiText(shown, nameX, y + 10 + (21 - nameSize) / 2, nameSize, kWhite);
-        uiText(cutUtf8(std::string(modelName(c.build.car, c.build.content_source)), 47), x + 16, y + 38, 16,
-               kSecondaryText);
+        const float nameWidth = x + 400 - nameX;
+        const float nameSize = fitText(name, nameWidth, 21, TextBoxStyle{21, 15, kWhite}).size;
+        fitLine(name, nameX, y + 10 + (21 - nameSize) / 2, nameWidth, nameSize, nameSize, kWhite);
+        fitLine(std::string(modelName(c.build.car, c.build.content_source)), x + 16, y + 38, 390, 16, 12,
+                kSecondaryText);
         // The power shown is the peak with boost and without nitrous, the
         // figure the car's own readouts call its power.
         char figures[160];
         std::snprintf(figures, sizeof figures, "%.0f HP | %s | %s", spec.peak_hp_boost,
                       frenchCount(c.build.gear_count, "rapport", "rapports").c_str(), engineName(c.build).c_str());
         // A file that could not be read says why instead of figures it has not got.
-        if (c.problem.empty()) uiText(figures, x + 16, y + 63, 13, kAccent);
-        else uiText(cutUtf8(c.problem, 60), x + 16, y + 63, 13, kOrange);
+        if (c.problem.empty()) fitLine(figures, x + 16, y + 63, 390, 13, 11, kAccent);
+        else fitLine(c.problem, x + 16, y + 63, 390, 13, 11, kOrange);
         // The arrows choose a card as a click does; Enter on it loads it.
         const bool focused = sceneInputEnabled_ && focusItem(card, selected);
         if (focused) outlineRect(Rect{x - 4, y - 4, 559 + 8, 91 + 8}, 2, kAccent);
@@ -139,21 +143,18 @@ void App::savedConfigurationsScene()
     if (pressOnLayout()) s.name_entry = inside(field, layoutPress_);
     const bool fieldFocused = sceneInputEnabled_ && focusItem(field, false);
     if (fieldFocused && focus_.activate) s.name_entry = true;
-    fillRect(field, Color{43, 43, 49, 255});
-    if (s.name_entry) outlineRect(field, 2, kAccent);
-    else outlineRect(field, 1, kSecondaryText);
-    if (fieldFocused) outlineRect(Rect{field.x - 4, field.y - 4, field.width + 8, field.height + 8}, 2, kAccent);
     // Control + F is named while it would open the field.
-    if (s.name.empty())
-        uiText(s.name_entry ? "Nom de la voiture..." : "Nom de la voiture... (Ctrl+F)", 82, 146, 19, kSecondaryText);
-    else uiText(s.name, 82, 146, 19, kWhite);
+    textField(field, s.name, s.name_entry ? "Nom de la voiture..." : "Nom de la voiture... (Ctrl+F)", Vec2{82, 146},
+              19, s.name_entry, Color{43, 43, 49, 255}, kWhite);
+    if (fieldFocused) outlineRect(Rect{field.x - 4, field.y - 4, field.width + 8, field.height + 8}, 2, kAccent);
 
     // 4.
     if (button(Rect{824, 132, 385, 47}, "ENREGISTRER UNE NOUVELLE", true)) saveConfiguration(false);
 
     // 6.
     if (s.list.empty())
-        uiText("Aucune voiture enregistrée. Donnez un nom à votre première configuration.", 92, 307, 22, kSecondaryText);
+        fitLine("Aucune voiture enregistrée. Donnez un nom à votre première configuration.", 92, 307, 1100, 22, 15,
+                kSecondaryText);
 
     // 7. Pages.
     if (button(Rect{68, 543, 43, 31}, "<", false, s.page >= 1)) --s.page;
@@ -172,7 +173,7 @@ void App::savedConfigurationsScene()
 
     // 9.
     if (!statusLine_.empty())
-        uiText(cutUtf8(statusLine_.text(), 87), 68, 658, 16, statusToneColour(statusLine_.tone(), kWhite));
+        fitLine(statusLine_.text(), 68, 658, 1140, 16, 11, statusToneColour(statusLine_.tone(), kWhite));
 }
 
 } // namespace korvane

@@ -4,6 +4,7 @@
 
 #include "screens/settings_steps.h"
 
+#include <optional>
 #include <string>
 
 namespace korvane {
@@ -17,14 +18,15 @@ std::string onOff(bool on) { return on ? "Activé" : "Désactivé"; }
 
 int App::settingRow(float y, const std::string& label, const std::string& value)
 {
-    uiText(label, 213, y + 12, 21, kSecondaryText);
+    fitLine(label, 213, y + 12, 440, 21, 15, kSecondaryText);
     fillRect(Rect{657, y, 410, 48}, Color{29, 41, 56, 255});
     outlineRect(Rect{657, y, 410, 48}, 2, kPanelOutline);
     drawLine(Vec2{659, y + 2}, Vec2{1065, y + 2}, 1, kPanelHighlight);
     const bool back = button(Rect{660, y + 3, 45, 42}, "<", false);
     const bool forward = button(Rect{1019, y + 3, 45, 42}, ">", false);
+    // Between the two arrows, centred on x 862.
     const float size = value.size() >= 24 ? 17.0f : 20.0f;
-    uiText(value, 862 - uiTextWidth(value, size) / 2, y + 13, size, kWhite);
+    fitLine(value, 709, y + 13, 306, size, 12, kWhite, TextAlign::Centre);
     return forward ? 1 : back ? -1 : 0;
 }
 
@@ -39,6 +41,7 @@ void App::settingsScene()
     // 1, 2.
     fillRect(Rect{0, 0, 1280, 720}, Color{10, 15, 23, 209});
     drawPanel(Rect{174, 40, 932, 639}, kPanelFill);
+    std::optional<TextContainer> inPanel(std::in_place, *this, Rect{174, 40, 932, 639});
     uiText("PARAMÈTRES", 211, 66, 30, kWhite);
     uiText("AFFICHAGE, SON ET CONDUITE", 211, 110, 15, kAccent);
 
@@ -76,9 +79,9 @@ void App::settingsScene()
         p.traction_control = !p.traction_control;
 
     // 6.
-    uiText(p.mode == DisplayMode::Borderless ? "Sans bordure : la fenêtre suit la taille du bureau."
-                                             : "VSync : la fréquence de l'écran peut limiter les FPS.",
-           212, 584, 11, kSecondaryText);
+    fitLine(p.mode == DisplayMode::Borderless ? "Sans bordure : la fenêtre suit la taille du bureau."
+                                              : "VSync : la fréquence de l'écran peut limiter les FPS.",
+            212, 584, 855, 11, 11, kSecondaryText);
 
     // 7 to 9.
     const float bottom = rowLabelSize({{238, "RETOUR"}, {257, "PAR DÉFAUT"}, {320, "APPLIQUER"}});
@@ -90,10 +93,11 @@ void App::settingsScene()
     if (button(Rect{747, 598, 320, 49}, "APPLIQUER", true, true, bottom))
         deferred_.place([this] { requestDisplayChange(); });
 
-    // 10.
+    // 10. The status bar lies below the panel.
+    inPanel.reset();
     if (!statusLine_.empty()) {
         fillRect(Rect{0, 690, 1280, 30}, kDarkInk);
-        uiText(statusLine_.text(), 30, 695, 16, statusToneColour(statusLine_.tone(), kWhite));
+        fitLine(statusLine_.text(), 30, 695, 1220, 16, 11, statusToneColour(statusLine_.tone(), kWhite));
     }
 }
 

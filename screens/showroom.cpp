@@ -126,7 +126,9 @@ void App::showroomUpdate()
             showroom_.search.clear();
             searchChanged = true;
         }
-        if (editUtf8Field(showroom_.search, kShowroomSearchMaxBytes, in)) searchChanged = true;
+        const FieldEdit edit = editUtf8Field(showroom_.search, kShowroomSearchMaxBytes, in);
+        if (edit.changed) searchChanged = true;
+        if (edit.refused != 0) statusLine_.fail(refusedCharacterMessage(edit.refused));
         if (searchChanged) {
             const std::vector<int>& list = showroomList();
             showroom_.page = 0;
@@ -186,12 +188,8 @@ void App::showroomScene()
     // 5. Search box; a press anywhere moves the focus in or out of it.
     const Rect searchBox{725, 27, 320, 35};
     if (pressOnLayout()) showroom_.search_focus = inside(searchBox, layoutPress_);
-    fillRect(searchBox, kSearchFill);
-    if (showroom_.search_focus) outlineRect(searchBox, 2, kAccent);
-    else outlineRect(searchBox, 1, kSecondaryText);
-    if (showroom_.search.empty())
-        uiText(showroom_.search_focus ? "Rechercher..." : "Rechercher... (Ctrl+F)", 737, 38, 15, kSecondaryText);
-    else uiText(showroom_.search, 737, 38, 15, kWhite);
+    textField(searchBox, showroom_.search, showroom_.search_focus ? "Rechercher..." : "Rechercher... (Ctrl+F)",
+              Vec2{737, 38}, 15, showroom_.search_focus, kSearchFill, kWhite);
 
     // 6. Category filter: -1 (all) -> 0 -> ... -> 7 -> -1.
     int& filter = showroom_.category_filter;
@@ -272,6 +270,7 @@ void App::showroomScene()
 
     // 15, 16. Nothing to show, or the selected car in detail.
     if (selected < 0) {
+        TextContainer inPanel(*this, Rect{40, 228, 760, 104});
         uiText("AUCUNE VOITURE SÉLECTIONNÉE", 60, 250, 28, kSecondaryText);
         const bool emptyGarage = garageView && inventory_.cars.empty();
         uiText(emptyGarage ? "Garage vide. Ouvrez le showroom pour ajouter une voiture."
@@ -283,8 +282,7 @@ void App::showroomScene()
 
     // 17. Status line.
     if (!statusLine_.empty()) {
-        const float size = fittedTextSize(statusLine_.text(), 14, 11, 850, 10);
-        uiText(statusLine_.text(), 38, 476, size, statusToneColour(statusLine_.tone(), kWhite));
+        fitLine(statusLine_.text(), 38, 476, 850, 14, 10, statusToneColour(statusLine_.tone(), kWhite));
     }
 
     // 18. The removal question, the one layer taking clicks.
@@ -307,11 +305,13 @@ float cardX(std::size_t k) { return kCardStripX + kCardStep * float(k); }
 void App::drawCardFaces(const std::vector<int>& cards)
 {
     const int active = catalogueIndexOf(activeBuild_);
-    // In passes (frames, cars, words): one texture change per car rather
-    // than several per card.
+    // Each card whole before the next (fill, car, words): nothing of one
+    // card is drawn over its neighbour.
     for (std::size_t k = 0; k < cards.size(); ++k) {
-        const Rect card{cardX(k), kCardStripY, kCardW, kCardH};
-        const bool selected = cards[k] == showroom_.selected;
+        const int index = cards[k];
+        const float x = cardX(k);
+        const Rect card{x, kCardStripY, kCardW, kCardH};
+        const bool selected = index == showroom_.selected;
         fillRect(card, selected ? kCardFillSelected : kCardFill);
         if (selected) {
             outlineRect(card, 3, kWhite);
@@ -319,23 +319,18 @@ void App::drawCardFaces(const std::vector<int>& cards)
         } else {
             outlineRect(card, 1, kCardOutline);
         }
-    }
-    for (std::size_t k = 0; k < cards.size(); ++k) {
-        const ShowroomPreview& preview = showroomPreview(cards[k]);
+        const ShowroomPreview& preview = showroomPreview(index);
         const VehicleBuild& b = preview.build;
         const DrivetrainSpec& s = preview.spec;
-        drawCar(b.car, b.rim, cardX(k) + 26, 562, 0.64f, 0.0, true, s.tyre_index, s.body_drop_px, s.exhaust_index,
-                -1.0, &b, nullptr, true, true);
-    }
-    for (std::size_t k = 0; k < cards.size(); ++k) {
-        const int index = cards[k];
-        const float x = cardX(k);
-        const std::string name(vehicleRecord(index).name);
-        uiText(name, x + 8, 545, fittedTextSize(name, 14, 10, 176, 9), kWhite);
+        drawCar(b.car, b.rim, x + 26, 562, 0.64f, 0.0, true, s.tyre_index, s.body_drop_px, s.exhaust_index, -1.0, &b,
+                nullptr, true, true);
+        TextContainer inCard(*this, card);
+        fitLine(std::string(vehicleRecord(index).name), x + 8, 545, 176, 14, 9, kWhite);
         // Power with the build's boost, as the customization screen shows it.
-        uiText(horsepower(showroomPreview(index).spec.peak_hp_boost), x + 8, 626, 12, kAccent);
+        uiText(horsepower(s.peak_hp_boost), x + 8, 626, 12, kAccent);
         if (inventory_.owns(index))
-            uiText(index == active ? "ACTIVE" : "GARAGE", x + 133, 626, 10, index == active ? kOrange : kSecondaryText);
+            fitLine(index == active ? "ACTIVE" : "GARAGE", x + 133, 626, 52, 10, 8,
+                    index == active ? kOrange : kSecondaryText);
     }
 }
 
@@ -397,12 +392,16 @@ void App::drawShowroomDetail(int index)
     fillRect(Rect{956, 84, 292, 4}, kAccent);
     fillRect(Rect{973, 207, 257, 26}, kEngineBoxFill);
     drawLine(Vec2{973, 370}, Vec2{1230, 370}, 1, kSeparator);
-    const auto [first, second] = splitShowroomName(row.name);
+    // The words of the panel stay inside it: 973 to 1230.
+    TextContainer inPanel(*this, Rect{956, 84, 292, 403});
+    constexpr float kPanelTextW = 257;
+    const auto [first, second] = splitShowroomName(
+        row.name, [&](std::string_view line) { return uiTextWidth(std::string(line), 19) <= kPanelTextW; });
     if (second.empty()) {
-        uiText(first, 973, 110, 19, kWhite);
+        fitLine(first, 973, 110, kPanelTextW, 19, 12, kWhite);
     } else {
-        uiText(first, 973, 103, 19, kWhite);
-        uiText(second, 973, 129, 18, kWhite);
+        fitLine(first, 973, 103, kPanelTextW, 19, 12, kWhite);
+        fitLine(second, 973, 129, kPanelTextW, 18, 12, kWhite);
     }
     uiText(std::string(contentSourceLabel(primaryRowOf(index))), 973, 160, 12, kSecondaryText);
     uiText(std::string(categoryLabel(row.category)), 973, 183, 13, kAccent);
@@ -431,7 +430,7 @@ void App::drawShowroomDetail(int index)
     }
     uiText("MOTEUR ÉQUIPÉ", 973, 384, 12, kSecondaryText);
     const std::string engineName = engine ? std::string(engine->name) : std::string("Moteur d'origine");
-    uiText(engineName, 973, 407, fittedTextSize(engineName, 15, 10, 255, 9), kWhite);
+    fitLine(engineName, 973, 407, 255, 15, 9, kWhite);
     if (inventory_.owns(index)) {
         const bool active = index == catalogueIndexOf(activeBuild_);
         uiText(active ? "VOITURE ACTIVE" : "DANS VOTRE GARAGE", 973, 455, 12, kAccent);
@@ -448,8 +447,9 @@ void App::drawShowroomRemoval()
     fillRect(box, kDialogFill);
     outlineRect(box, 2, kDialogOutline);
     drawLine(Vec2{287, 232}, Vec2{993, 232}, 1, kDialogHighlight);
+    TextContainer inBox(*this, box);
     uiText("RETIRER CETTE VOITURE ?", 315, 256, 26, kOrange);
-    uiText(std::string(vehicleRecord(index).name), 315, 300, 22, kWhite);
+    fitLine(std::string(vehicleRecord(index).name), 315, 300, 650, 22, 14, kWhite);
     uiText("Sa place sera libérée. Sa préparation reste archivée.", 315, 344, 18, kSecondaryText);
     const float size = rowLabelSize({{300, "ANNULER"}, {320, "RETIRER"}});
     if (button(Rect{315, 409, 300, 48}, "ANNULER", false, true, size)) showroom_.pending_removal = -1;

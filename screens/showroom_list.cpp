@@ -129,14 +129,16 @@ ShowroomMainButton showroomMainButton(bool garageView, int selected, bool select
     return {"AJOUTER AU GARAGE", selected >= 0};
 }
 
-std::pair<std::string, std::string> splitShowroomName(std::string_view name)
+std::pair<std::string, std::string> splitShowroomName(std::string_view name,
+                                                      const std::function<bool(std::string_view)>& fitsLine)
 {
-    constexpr std::size_t kSplitBytes = 26;
-    if (name.size() < kSplitBytes) return {std::string(name), {}};
-    const std::size_t space = name.substr(0, kSplitBytes).rfind(' ');
-    // No space to break at: the name stays whole on the first line.
-    if (space == std::string_view::npos) return {std::string(name), {}};
-    return {std::string(name.substr(0, space)), std::string(name.substr(space + 1))};
+    if (fitsLine(name)) return {std::string(name), {}};
+    for (std::size_t space = name.rfind(' '); space != std::string_view::npos && space > 0;
+         space = name.rfind(' ', space - 1)) {
+        const std::string_view first = name.substr(0, space);
+        if (fitsLine(first)) return {std::string(first), std::string(name.substr(space + 1))};
+    }
+    return {std::string(name), {}};
 }
 
 } // namespace korvane

@@ -3,6 +3,7 @@
 // pure rules of the showroom: the selection upkeep, keyboard moves and the
 // two-line split of long names in the fact panel.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,8 +61,11 @@ struct ShowroomMainButton {
 };
 ShowroomMainButton showroomMainButton(bool garageView, int selected, bool selectedOwned, int ownedCount);
 
-// A name of 26 bytes or more splits at the last space among its first 26
-// bytes; the second part is empty when it stays on one line.
-std::pair<std::string, std::string> splitShowroomName(std::string_view name);
+// The fact panel's name: whole on one line when fitsLine says it fits;
+// otherwise split at the last space whose first part fits, the rest going
+// to the second line. The second part is empty when the name stays on one
+// line (it fits, or no first part fits: the line is then cut).
+std::pair<std::string, std::string> splitShowroomName(std::string_view name,
+                                                      const std::function<bool(std::string_view)>& fitsLine);
 
 } // namespace korvane

@@ -17,7 +17,7 @@ constexpr double kDemoSeconds = 3.0;
 
 void App::profileRow(const char* label, float y, std::int32_t& field, int maximum)
 {
-    uiText(label, 306, y + 12, 19, kWhite);
+    fitLine(label, 306, y + 12, 290, 19, 13, kWhite);
     bool changed = false;
     if (button(Rect{607, y, 43, 41}, "<", false)) {
         field = field < 0 ? maximum : field - 1;  // PROFIL 1 steps to AUTO
@@ -37,6 +37,7 @@ void App::soundPopup()
     if (!popups_.sound) return;
     fillRect(Rect{0, 0, 1280, 720}, Color{0, 0, 0, 191});
     drawPanel(Rect{263, 141, 754, 457}, kPanelFill);
+    TextContainer inPanel(*this, Rect{263, 141, 754, 457});
     uiText("SONS DU MOTEUR", 305, 172, 29, kAccent);
     uiText("Sons du jeu • adaptations PC pour les nouveaux moteurs", 305, 219, 17, kSecondaryText);
 
@@ -68,9 +69,9 @@ void App::soundPopup()
         playSound(blowOffSoundForProfile(activeBuild_.bov), 0.4);
 
     if (const EnginePackRow* row = enginePackRowFor(soundEngineId(activeBuild_)))
-        uiText("AUTO : simulation " + std::string(row->pack->display_name), 305, 503, 14, kSecondaryText);
+        fitLine("AUTO : simulation " + std::string(row->pack->display_name), 305, 503, 680, 14, 11, kSecondaryText);
     else
-        uiText("AUTO : son du moteur équipé ; moteur stock à confirmer.", 305, 503, 16, kSecondaryText);
+        fitLine("AUTO : son du moteur équipé ; moteur stock à confirmer.", 305, 503, 680, 16, 11, kSecondaryText);
 
     if (button(Rect{720, 539, 227, 39}, "FERMER", true)) {
         popups_.sound = false;

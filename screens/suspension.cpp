@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace korvane {
@@ -58,8 +59,8 @@ void App::suspensionRow(int row, const std::string& label, double& value, double
                         const std::string& valueText, double shownStep)
 {
     const float y = 143.0f + 86.0f * row;
-    uiText(label, 754, y, 18, kSecondaryText);
-    uiText(valueText, 1037, y, 18, kAccent);
+    fitLine(label, 754, y, 275, 18, 13, kSecondaryText);
+    fitLine(valueText, 1037, y, 200, 18, 13, kAccent);
     if (button(Rect{754, y + 30, 33, 30}, "-", false)) value = stepDown(value, step, min);
     if (slider(Rect{802, y + 40, 374, 10}, value, min, max)) value = snapToShown(value, shownStep, min, max);
     if (button(Rect{1190, y + 30, 33, 30}, "+", false)) value = stepUp(value, step, max);
@@ -86,13 +87,15 @@ void App::suspensionScene()
 
     // 3. Header.
     drawPanel(Rect{34, 18, 1212, 81}, kPanelFill);
+    std::optional<TextContainer> inPanel(std::in_place, *this, Rect{34, 18, 1212, 81});
     uiText("RÉGLAGES SUSPENSION", 57, 34, 28, kAccent);
-    uiText("Hauteur, ressorts, amortissement et équilibre de la voiture", 57, 72, 16, kSecondaryText);
+    fitLine("Hauteur, ressorts, amortissement et équilibre de la voiture", 57, 72, 960, 16, 12, kSecondaryText);
     if (button(Rect{1040, 35, 180, 43}, "RETOUR", false)) screen_ = tuningReturn_;
 
     // 4. The four settings.
     const double front = spec.front_weight_share;
     drawPanel(Rect{734, 120, 510, 491}, kPanelFill);
+    inPanel.emplace(*this, Rect{734, 120, 510, 491});
     suspensionRow(0, "HAUTEUR (ajustement)", copy.ride_height_mm, kRideHeightMinMm, kRideHeightMaxMm, 5,
                   format("%+.0f mm", copy.ride_height_mm), 1);
     suspensionRow(1, "RIGIDITÉ DES RESSORTS", copy.spring_stiffness, kSpringStiffnessMin, kSpringStiffnessMax, 0.1,
@@ -114,9 +117,9 @@ void App::suspensionScene()
 
     // 6. What the wheelie setting does with this car.
     uiText("Cabrage réglé par Wheelie / Balanced", 754, 508, 18, kAccent);
-    uiText(spec.wheelie_bar ? "Wheelie bar équipée : appui arrière contre le cabrage."
-                            : "Un wheelie exige assez de couple et d'adhérence.",
-           754, 553, 14, kSecondaryText);
+    fitLine(spec.wheelie_bar ? "Wheelie bar équipée : appui arrière contre le cabrage."
+                             : "Un wheelie exige assez de couple et d'adhérence.",
+            754, 553, 470, 14, 11, kSecondaryText);
     char masses[64];
     std::snprintf(masses, sizeof masses, "Avant %.0f kg / Arrière %.0f kg", spec.mass_kg * front,
                   spec.mass_kg * (1.0 - front));
@@ -124,6 +127,7 @@ void App::suspensionScene()
 
     // 7. Wheelie gauge: 0 full wheelie, 1 full stability.
     drawPanel(Rect{34, 424, 674, 85}, kPanelFill);
+    inPanel.emplace(*this, Rect{34, 424, 674, 85});
     pixelText("WHEELIE", 54, 434, 17, kWhite);
     pixelText("BALANCED", 529, 434, 17, kWhite);
     // The gauge follows a drag that began on it; the press that opened this
@@ -144,6 +148,7 @@ void App::suspensionScene()
 
     // 8. Presets.
     drawPanel(Rect{34, 519, 674, 92}, kPanelFill);
+    inPanel.emplace(*this, Rect{34, 519, 674, 92});
     uiText("PRÉRÉGLAGES", 53, 535, 16, kSecondaryText);
     const Rect presets[kSuspensionPresetCount] = {
         {53, 562, 153, 33}, {214, 562, 153, 33}, {375, 562, 153, 33}, {536, 562, 151, 33}};
@@ -155,6 +160,7 @@ void App::suspensionScene()
             applySuspensionPreset(copy, i);
 
     // 9. Cancel, save, save and drive.
+    inPanel.reset();
     const float bottom =
         rowLabelSize({{244, "ANNULER"}, {288, "ENREGISTRER"}, {447, "ENREGISTRER ET PRENDRE LA ROUTE"}});
     if (button(Rect{34, 644, 244, 46}, "ANNULER", false, true, bottom)) screen_ = tuningReturn_;
@@ -166,7 +172,8 @@ void App::suspensionScene()
     }
 
     // 10.
-    if (!statusLine_.empty()) uiText(statusLine_.text(), 57, 619, 16, statusToneColour(statusLine_.tone(), kWhite));
+    if (!statusLine_.empty())
+        fitLine(statusLine_.text(), 57, 619, 1170, 16, 11, statusToneColour(statusLine_.tone(), kWhite));
 }
 
 void App::postureScene()

@@ -1,5 +1,9 @@
 #include "screens/text_entry.h"
 
+#include "app/ui_font.h"
+
+#include <cstdio>
+
 namespace korvane {
 
 bool appendUtf8(std::string& text, char32_t cp, std::size_t maxBytes)
@@ -38,15 +42,31 @@ void popUtf8(std::string& text)
     text.erase(end);
 }
 
-bool editUtf8Field(std::string& text, std::size_t maxBytes, const Input& input)
+FieldEdit editUtf8Field(std::string& text, std::size_t maxBytes, const Input& input)
 {
+    FieldEdit edit;
     const std::string before = text;
     if (!input.controlDown()) {
-        for (char32_t cp : input.typedText())
-            if (cp >= 32 && cp != 127) appendUtf8(text, cp, maxBytes);
+        for (char32_t cp : input.typedText()) {
+            if (cp < 32 || (cp >= 127 && cp < 160)) continue;  // control characters
+            if (!uiFontCovers(int(cp))) {
+                if (edit.refused == 0) edit.refused = cp;
+                continue;
+            }
+            appendUtf8(text, cp, maxBytes);
+        }
     }
     if (input.keyPressedOrRepeated(Key::Backspace)) popUtf8(text);
-    return text != before;
+    edit.changed = text != before;
+    return edit;
+}
+
+std::string refusedCharacterMessage(char32_t codePoint)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "Caractère U+%04X refusé : la police du jeu ne peut pas l'afficher.",
+                  unsigned(codePoint));
+    return text;
 }
 
 } // namespace korvane

@@ -88,10 +88,8 @@ void App::transmissionScene()
 
     // 4, 5. Title, status and the way back.
     uiText("TRANSMISSION / BOÎTE", 34, 25, 29, kAccent);
-    if (statusLine_.empty())
-        uiText("Boîtes inspirées du réel • enregistrer pour appliquer", 34, 69, 16, kSecondaryText);
-    else
-        uiText(statusLine_.text(), 34, 69, 16, statusToneColour(statusLine_.tone(), kSecondaryText));
+    fitLine(statusLine_.empty() ? "Boîtes inspirées du réel • enregistrer pour appliquer" : statusLine_.text(), 34, 69,
+            980, 16, 11, statusLine_.empty() ? kSecondaryText : statusToneColour(statusLine_.tone(), kSecondaryText));
     if (button(Rect{1030, 23, 217, 48}, "RETOUR", false)) screen_ = tuningReturn_;
 
     // 6, 7. Drive layout and shifting, one row of labels.

@@ -58,6 +58,7 @@ void App::volumePage()
     // 1, 2.
     fillRect(Rect{0, 0, 1280, 720}, Color{10, 15, 23, 217});
     drawPanel(Rect{174, 40, 932, 639}, Color{18, 27, 39, 245});
+    TextContainer inPanel(*this, Rect{174, 40, 932, 639});
     uiText("VOLUMES", 211, 66, 30, kWhite);
     uiText("Réglage à la souris • aperçu immédiat • 0 % pour couper une catégorie", 211, 112, 16, kSecondaryText);
 
@@ -90,7 +91,8 @@ void App::volumePage()
     if (button(Rect{747, 598, 320, 49}, "ENREGISTRER", true, true, bottom)) saveVolumes();
 
     // 8.
-    if (!statusLine_.empty()) uiText(statusLine_.text(), 212, 656, 14, statusToneColour(statusLine_.tone(), kWhite));
+    if (!statusLine_.empty())
+        fitLine(statusLine_.text(), 212, 656, 855, 14, 11, statusToneColour(statusLine_.tone(), kWhite));
 }
 
 } // namespace korvane

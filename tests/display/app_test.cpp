@@ -320,10 +320,16 @@ TEST(AppShell, FpsCounterDrawsInTheCorner)
     const auto shot = loadImagePng(dir.str("captures/capture-000000.png"));
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width, 1280);
+    // "0 FPS" in the accent colour, inside its box: pixels at least half-way
+    // from the box's dark ink to the accent (glyphs drawn for their size
+    // cover few pixels wholly).
     int accent = 0;
     for (int y = 691; y < 715; ++y)
-        for (int x = 1121; x < 1272; ++x) accent += shot->pixel(x, y) == kAccent;
-    EXPECT_GT(accent, 20);  // "0 FPS" in the accent colour, inside its box
+        for (int x = 1121; x < 1272; ++x) {
+            const Color p = shot->pixel(x, y);
+            accent += p.g >= (kDarkInk.g + kAccent.g) / 2 && p.b >= (kDarkInk.b + kAccent.b) / 2 && p.r < p.g;
+        }
+    EXPECT_GT(accent, 20);
     // The box itself is filled with the dark ink at its corners.
     EXPECT_EQ(shot->pixel(1122, 692), kDarkInk);
     EXPECT_EQ(shot->pixel(1270, 713), kDarkInk);

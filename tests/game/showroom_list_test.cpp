@@ -221,16 +221,21 @@ TEST(ShowroomList, MainButton)
     }
 }
 
-TEST(ShowroomList, LongNamesSplitAtTheLastSpaceOfTheirFirst26Bytes)
+TEST(ShowroomList, NamesSplitOnlyWhenTheyDoNotFitTheirLine)
 {
     using Split = std::pair<std::string, std::string>;
-    EXPECT_EQ(splitShowroomName("ABCDEFGHIJKLMNOPQRST UVWXYZ123"), (Split{"ABCDEFGHIJKLMNOPQRST", "UVWXYZ123"}));
-    EXPECT_EQ(splitShowroomName("Short name of 25 bytes ok"), (Split{"Short name of 25 bytes ok", ""}));
-    EXPECT_EQ(splitShowroomName("Short name of 26 bytes, ok"), (Split{"Short name of 26 bytes,", "ok"}));
-    EXPECT_EQ(splitShowroomName("NoSpaceInTheFirst26BytesAtAll here"),
+    // One unit per byte, a line of 25.
+    const auto fits = [](std::string_view line) { return line.size() <= 25; };
+    EXPECT_EQ(splitShowroomName("ABCDEFGHIJKLMNOPQRST UVWXYZ123", fits), (Split{"ABCDEFGHIJKLMNOPQRST", "UVWXYZ123"}));
+    EXPECT_EQ(splitShowroomName("Short name of 25 bytes ok", fits), (Split{"Short name of 25 bytes ok", ""}));
+    EXPECT_EQ(splitShowroomName("Short name of 26 bytes, ok", fits), (Split{"Short name of 26 bytes,", "ok"}));
+    // No first part fits: one line, which the panel then cuts.
+    EXPECT_EQ(splitShowroomName("NoSpaceInTheFirst26BytesAtAll here", fits),
               (Split{"NoSpaceInTheFirst26BytesAtAll here", ""}));
-    // A space at byte 26 is past the first 26 bytes.
-    EXPECT_EQ(splitShowroomName("AB CDEFGHIJKLMNOPQRSTUVWXY Z"), (Split{"AB", "CDEFGHIJKLMNOPQRSTUVWXY Z"}));
+    EXPECT_EQ(splitShowroomName("AB CDEFGHIJKLMNOPQRSTUVWXY Z", fits), (Split{"AB", "CDEFGHIJKLMNOPQRSTUVWXY Z"}));
+    // A 26-byte name that fits its line by width stays whole.
+    const auto wide = [](std::string_view line) { return line.size() <= 26; };
+    EXPECT_EQ(splitShowroomName("1969 Ford Mustang Boss 429", wide), (Split{"1969 Ford Mustang Boss 429", ""}));
 }
 
 TEST(GarageMenu, PagesTitlesAndCounts)

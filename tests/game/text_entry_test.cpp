@@ -49,17 +49,45 @@ TEST(TextEntry, FieldIgnoresControlCharactersAndControlChords)
     input.beginFrame();
     input.textEvent("a\x7f" "b\x01");
     std::string text;
-    EXPECT_TRUE(editUtf8Field(text, 80, input));
+    EXPECT_TRUE(editUtf8Field(text, 80, input).changed);
     EXPECT_EQ(text, "ab");
 
     input.beginFrame();
     input.keyEvent(int(Key::LeftControl), true, false);
     input.textEvent("f");
-    EXPECT_FALSE(editUtf8Field(text, 80, input));
+    EXPECT_FALSE(editUtf8Field(text, 80, input).changed);
     input.keyEvent(int(Key::LeftControl), false, false);
 
     input.beginFrame();
     input.keyEvent(int(Key::Backspace), true, false);
-    EXPECT_TRUE(editUtf8Field(text, 80, input));
+    EXPECT_TRUE(editUtf8Field(text, 80, input).changed);
     EXPECT_EQ(text, "a");
+}
+
+TEST(TextEntry, FieldTakesWhatTheInterfaceFontShowsAndRefusesTheRest)
+{
+    struct Case {
+        const char* typed;
+        const char* kept;
+        char32_t refused;
+    };
+    const Case cases[] = {
+        {"œuvre Œ €", "œuvre Œ €", 0},
+        {"« l’été… »", "« l’été… »", 0},
+        {"ÿŸ àÉ", "ÿŸ àÉ", 0},
+        {"a🚗b", "ab", U'🚗'},
+        {"ł₽", "", U'ł'},  // Polish ł, then the rouble: the first refusal is named
+        {"x", "x", 0},             // a C1 control is not a character to type
+    };
+    for (const Case& c : cases) {
+        Input input;
+        input.beginFrame();
+        input.textEvent(c.typed);
+        std::string text;
+        const FieldEdit edit = editUtf8Field(text, 80, input);
+        EXPECT_EQ(text, c.kept) << c.typed;
+        EXPECT_EQ(edit.refused, c.refused) << c.typed;
+        EXPECT_EQ(edit.changed, !text.empty()) << c.typed;
+    }
+    EXPECT_EQ(refusedCharacterMessage(U'🚗'), "Caractère U+1F697 refusé : la police du jeu ne peut pas l'afficher.");
 }
