@@ -147,19 +147,27 @@ void App::garageScene()
     const bool carShown = activeCarOwned() || options_.smokeTest;
     char text[96];
 
-    // 1. The bay: the page's title as a watermark and the car.
-    uiText(std::string(garagePageTitle(g.page)), 48, 125, 92, withAlpha(kWhite, 0.17f));
+    // 1. The bay: the page's title as a watermark and the car; the photo
+    // view (H) shows the car alone.
+    const auto items = garageMenuPage(g.page);
+    const int n = int(items.size());
+    const int v = std::min(n, kVisibleItems);
+    const Rect menuPanel{24, float(600 - 48 * v - 20), 496, float(48 * v + 20 + (n > kVisibleItems ? 34 : 12))};
+    if (!g.hide_interface) {
+        uiText(std::string(garagePageTitle(g.page)), 48, 125, 92, withAlpha(kWhite, 0.17f));
+        // Dark ground under the words so the neon backdrop never shows
+        // through them; the menu's panel goes under the car, whose tail
+        // may reach over its edge.
+        fillRect(kHeaderBand, kCalmGround);
+        fillRect(kFooterBand, kCalmGround);
+        drawPanel(menuPanel, kCalmGround);
+    }
     if (carShown) drawCarFitted(activeBuild_, drivetrain_, CarBox{840, 551, 790, 330, 4.7f});
     if (g.hide_interface) {
         powerBenchPopup();
         soundPopup();
         return;
     }
-
-    const auto items = garageMenuPage(g.page);
-    const int n = int(items.size());
-    const int v = std::min(n, kVisibleItems);
-    const Rect menuPanel{24, float(600 - 48 * v - 20), 496, float(48 * v + 20 + (n > kVisibleItems ? 34 : 12))};
 
     // 2. Breadcrumb of the pages opened, the first page left out.
     std::string crumbs = "VOITURES";

@@ -23,6 +23,9 @@ inline constexpr Color kSliderTrack{44, 55, 67, 255};
 inline constexpr Color kOrange{255, 191, 88, 255};
 // Pop-up and layer panels.
 inline constexpr Color kPanelFill{18, 27, 39, 245};
+// Ground under words laid over a bright backdrop: dark enough that the neon
+// never reads through, light enough that the scene stays behind.
+inline constexpr Color kCalmGround{9, 13, 19, 215};
 // List cards (showroom, customization picker).
 inline constexpr Color kCardFill{28, 32, 41, 255};
 inline constexpr Color kCardFillSelected{48, 62, 67, 255};

@@ -270,7 +270,10 @@ void App::showroomScene()
 
     // 15, 16. Nothing to show, or the selected car in detail.
     if (selected < 0) {
-        TextContainer inPanel(*this, Rect{40, 228, 760, 104});
+        // A dark panel keeps the words off the street lamps of the backdrop.
+        const Rect panel{40, 228, 760, 104};
+        drawPanel(panel, kCalmGround);
+        TextContainer inPanel(*this, panel);
         uiText("AUCUNE VOITURE SÉLECTIONNÉE", 60, 250, 28, kSecondaryText);
         const bool emptyGarage = garageView && inventory_.cars.empty();
         uiText(emptyGarage ? "Garage vide. Ouvrez le showroom pour ajouter une voiture."

@@ -120,7 +120,7 @@ TEST_F(ShowroomDisplay, GarageBayPagesAndThePowerBench)
     app->garageMenu().hide_interface = true;
     const Image hidden = shot("garage-hidden.png");
     EXPECT_GT(differing(parts, hidden, Rect{33, 300, 460, 300}, 40), 2000);
-    EXPECT_LT(differing(parts, hidden, Rect{500, 260, 700, 280}, 40), 500);
+    EXPECT_LT(differing(parts, hidden, Rect{530, 260, 670, 280}, 40), 500);  // right of the menu panel
 
     // The strongest build: boost and nitrous give three separate curves.
     maxOutBuild(app->mutableActiveBuild());
