@@ -54,16 +54,13 @@ int nextCodePoint(const std::string& text, std::size_t& i)
     return cp;
 }
 
-const GlyphInfo& FontAtlas::glyphFor(int codePoint) const
-{
-    const auto it = indexOf.find(codePoint);
-    return it == indexOf.end() ? fallback : glyphs[it->second];
-}
+namespace {
 
-float FontAtlas::measure(const std::string& utf8, float size, float spacing) const
+// The widest line of utf8: advances of its code points, spacing between
+// neighbours, lines split at '\n'.
+template <typename Advance>
+float widestLine(const std::string& utf8, float spacing, Advance advanceOf)
 {
-    if (baseSize <= 0) return 0;
-    const float scale = size / baseSize;
     float widest = 0;
     float width = 0;
     int count = 0;
@@ -76,10 +73,25 @@ float FontAtlas::measure(const std::string& utf8, float size, float spacing) con
             continue;
         }
         if (count > 0) width += spacing;
-        width += glyphFor(cp).advance * scale;
+        width += advanceOf(cp);
         ++count;
     }
     return std::max(widest, width);
+}
+
+} // namespace
+
+const GlyphInfo& FontAtlas::glyphFor(int codePoint) const
+{
+    const auto it = indexOf.find(codePoint);
+    return it == indexOf.end() ? fallback : glyphs[it->second];
+}
+
+float FontAtlas::measure(const std::string& utf8, float size, float spacing) const
+{
+    if (baseSize <= 0) return 0;
+    const float scale = size / baseSize;
+    return widestLine(utf8, spacing, [&](int cp) { return glyphFor(cp).advance * scale; });
 }
 
 namespace {
@@ -271,22 +283,7 @@ float GlyphRasteriser::advance(int codePoint, float size) const
 
 float GlyphRasteriser::measure(const std::string& utf8, float size, float spacing) const
 {
-    float widest = 0;
-    float width = 0;
-    int count = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const int cp = nextCodePoint(utf8, i);
-        if (cp == '\n') {
-            widest = std::max(widest, width);
-            width = 0;
-            count = 0;
-            continue;
-        }
-        if (count > 0) width += spacing;
-        width += advance(cp, size);
-        ++count;
-    }
-    return std::max(widest, width);
+    return widestLine(utf8, spacing, [&](int cp) { return advance(cp, size); });
 }
 
 void GlyphRasteriser::clearPages()

@@ -106,7 +106,7 @@ constexpr std::array<SideProfile, 49> kRows{{
      "seam 1820,930 1790,330; seam 760,980 790,330; handle 820,890; head 3100,760 3395,690 3395,640 3100,700; "
      "tail -1055,700 -1010,700 -1010,860 -1055,860; black 3200,300 3395,330 3395,450 3200,430; mirror 1700,990; "
      "glint 1000,1280 2500,870; bumper 500 540",
-     "Compact notchback coupe with sharp swept-back lamps, frameless door glass and the Spec-R pedestal wing on a "
+     "Compact notchback coupe with sharp swept-back lamps, frameless door glass and the sporty trim's pedestal wing on a "
      "short boot."},
     {152, B::Main, "1989 Volvo 240 GL Estate (245)",
      "-1235,360 -1250,600,40 -1245,1000,30 -1230,1380,40 -1150,1435,40 1500,1435,60 1950,1000,60 2200,960,60 "
